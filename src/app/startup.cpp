@@ -1,0 +1,97 @@
+#include "app/startup.h"
+
+#include <iostream>
+#include <new>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/pacing.h"
+#include "platform/raster.h"
+#include "platform/sheet_loading.h"
+#include "platform/text.h"
+
+namespace nw {
+namespace {
+
+constexpr int kFatalExitCode = 2;
+
+// The window's Load: false when another copy of the game is running already.
+bool Load(Game& game) {
+  MainWindow& m = game.Main;
+  Platform& p = *m.platform;
+  if (!AcquireInstanceLock(m.paths.user)) return false;
+  game.dice.Seed(p.RandomSeed());
+  p.GetDesktopSize(m.DesktopWidth, m.DesktopHeight);
+  // The sound and music devices start here once the game has them.
+  SetDisplayMode(m, kPageWidth, kPageHeight);
+  CalibrateTimer(m);
+  m.FocusCheckTimer.enabled = true;
+  return true;
+}
+
+void ShowLoadingPage(MainWindow& m) {
+  m.GFXPage.Fill(kBlack);
+  DrawTextCentred(m, "Loading...", 1, 230, kSrcPaint, kSrcAnd, 0, 640, nullptr, true, 10, 20);
+  HoldPage(m, 1.0);
+}
+
+// The window's Activate: the whole game runs inside it.
+void Activate(Game& game, const std::string& fileArgument) {
+  MainWindow& m = game.Main;
+  LoadShippedSheets(m);
+  m.platform->SetCursor(m.sheets.CursorPic, m.sheets.CursorPic, 0, 0);
+  m.platform->SetWindowIcon(m.sheets.WindowIconPic);
+  SetDisplayMode(m, kPageWidth, kPageHeight);
+  HoldPage(m, 1.8);
+  ShowLoadingPage(m);
+  LoadEnemySheets(m);
+  // Still to come as the game grows: the save data, the file types, the name tables, the
+  // music volume and the update check; then the first screen: the file named on the
+  // command line when NamesAFile(fileArgument), else the intro. Until those screens exist
+  // the start-up ends here, normally.
+  (void)fileArgument;
+}
+
+// The one fatal-error exit: give the desktop back, hide the window, say so, and end.
+int FatalExit(Game& game, int errorNumber, const std::string& detail) {
+  Platform& p = *game.Main.platform;
+  p.SetDisplayMode(game.Main.DesktopWidth, game.Main.DesktopHeight);
+  p.HideWindow();
+  if (!detail.empty()) std::cerr << "netherway: " << detail << "\n";
+  p.ShowErrorBox("Unexpected Error!", FatalErrorText(errorNumber));
+  return kFatalExitCode;
+}
+
+}  // namespace
+
+bool NamesAFile(const std::string& fileArgument) {
+  size_t a = fileArgument.find_first_not_of(' '), b = fileArgument.find_last_not_of(' ');
+  return a != std::string::npos && b - a + 1 > 4;
+}
+
+std::string FatalErrorText(int errorNumber) {
+  return "Netherway encountered an error (#" + std::to_string(errorNumber) +
+         ")!  Please report this to the author.  Thank you.";
+}
+
+int RunProgram(Game& game, const std::string& fileArgument) {
+  try {
+    if (!Load(game)) return 0;  // a second copy ends silently
+  } catch (const QuitGame& quit) {
+    return quit.exitCode;
+  }
+  try {
+    Activate(game, fileArgument);
+    return 0;
+  } catch (const QuitGame& quit) {
+    return quit.exitCode;
+  } catch (const FatalError& e) {
+    return FatalExit(game, e.Number(), e.what());
+  } catch (const std::bad_alloc&) {
+    return FatalExit(game, kErrOutOfMemory, "out of memory");
+  } catch (const std::exception& e) {
+    return FatalExit(game, kErrInternal, e.what());
+  }
+}
+
+}  // namespace nw

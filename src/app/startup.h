@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "game.h"
+
+namespace nw {
+
+// Runs the whole program on the game's platform, from the window's Load to its last exit,
+// and returns the process's exit code: 0 after a normal end, 2 after the fatal-error exit.
+// fileArgument is what the command line names beside the options (an .nwa or .nrp file).
+int RunProgram(Game& game, const std::string& fileArgument);
+
+// Whether the command line names a file to open: anything of 4 characters or fewer, once
+// trimmed of blanks, does not (a lone pair of quotes, say), and the intro starts instead.
+bool NamesAFile(const std::string& fileArgument);
+
+// The text of the "Unexpected Error!" box for an error number.
+std::string FatalErrorText(int errorNumber);
+
+}  // namespace nw

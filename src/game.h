@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/dice.h"
+#include "platform/main_window.h"
+
+namespace nw {
+
+// The one of everything: the window with its pictures and latches, the dice, and (as the
+// game grows) the current Act, the save record and the play tables. Created once, passed
+// by reference to every screen and rule; tests make a fresh one per case.
+struct Game {
+  explicit Game(Platform& platform) : Main(platform) {}
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  MainWindow Main;
+  Dice dice;
+};
+
+}  // namespace nw

@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/files.h"
+#include "platform/picture.h"
+#include "platform/platform.h"
+#include "platform/sheets.h"
+#include "platform/text_state.h"
+
+namespace nw {
+
+constexpr int kPageWidth = 640;
+constexpr int kPageHeight = 480;
+constexpr double kFramePeriod = 0.04;
+
+// A timer of the window: fires every interval while enabled, but only while events are
+// pumped (inside Wait), like every other window event.
+struct WindowTimer {
+  bool enabled = false;
+  int64_t due = 0;  // counter value of the next tick
+};
+
+// The game's one window with everything it owns: the back buffer, the sheets, the display
+// values, the frame clock, the input latches and the two timers. Screens draw into GFXPage,
+// present it and wait; the window's handlers run inside the waits.
+struct MainWindow {
+  explicit MainWindow(Platform& platform) : platform(&platform) {}
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  Platform* platform;
+  GamePaths paths;
+
+  Picture GFXPage{kPageWidth, kPageHeight};
+  Sheets sheets;
+  TextState text;
+
+  // Display.
+  int PageWidth = kPageWidth, PageHeight = kPageHeight;
+  int DesktopWidth = 0, DesktopHeight = 0;
+  int ModeWidth = kPageWidth, ModeHeight = kPageHeight;
+
+  // Frame clock (counter values).
+  int64_t CounterFrequency = 1;
+  int64_t FrameStart = 0, FrameEnd = 0;
+
+  // Input latches: the last accepted press (key code, or 1 / 2 for the mouse buttons) and
+  // the last typed character; 0 means nothing pending. Consumers reset them.
+  int32_t LastKey = 0;
+  int32_t LastChar = 0;
+  double lastPressTime = -1.0;  // time of day of the last accepted press, for the debounce
+
+  // While the in-Act pause screen is up, minimising and restoring leave the music alone.
+  bool PauseHoldsMusic = false;
+
+  WindowTimer FocusCheckTimer, MusicLoopTimer;
+};
+
+}  // namespace nw

@@ -1,0 +1,35 @@
+#include "platform/sdl_keymap.h"
+
+namespace nw {
+
+std::array<int, SDL_NUM_SCANCODES> BuildScancodeTable() {
+  std::array<int, SDL_NUM_SCANCODES> t{};
+  for (int i = 0; i < 26; ++i) t[SDL_SCANCODE_A + i] = 'A' + i;
+  for (int i = 0; i < 9; ++i) t[SDL_SCANCODE_1 + i] = '1' + i;
+  t[SDL_SCANCODE_0] = '0';
+  for (int i = 0; i < 9; ++i) t[SDL_SCANCODE_KP_1 + i] = 97 + i;
+  for (int i = 0; i < 12; ++i) t[SDL_SCANCODE_F1 + i] = 112 + i;
+  struct Pair {
+    SDL_Scancode scancode;
+    int code;
+  };
+  static constexpr Pair kPairs[] = {
+      {SDL_SCANCODE_RIGHT, 39}, {SDL_SCANCODE_LEFT, 37}, {SDL_SCANCODE_DOWN, 40}, {SDL_SCANCODE_UP, 38},
+      {SDL_SCANCODE_RETURN, 13}, {SDL_SCANCODE_KP_ENTER, 13}, {SDL_SCANCODE_ESCAPE, 27},
+      {SDL_SCANCODE_BACKSPACE, 8}, {SDL_SCANCODE_TAB, 9}, {SDL_SCANCODE_SPACE, 32},
+      {SDL_SCANCODE_LSHIFT, 16}, {SDL_SCANCODE_RSHIFT, 16}, {SDL_SCANCODE_LCTRL, 17}, {SDL_SCANCODE_RCTRL, 17},
+      {SDL_SCANCODE_LALT, 18}, {SDL_SCANCODE_RALT, 18}, {SDL_SCANCODE_KP_0, 96},
+      {SDL_SCANCODE_KP_MULTIPLY, 106}, {SDL_SCANCODE_KP_PLUS, 107}, {SDL_SCANCODE_KP_MINUS, 109},
+      {SDL_SCANCODE_KP_PERIOD, 110}, {SDL_SCANCODE_KP_DIVIDE, 111}, {SDL_SCANCODE_SEMICOLON, 186},
+      {SDL_SCANCODE_EQUALS, 187}, {SDL_SCANCODE_COMMA, 188}, {SDL_SCANCODE_MINUS, 189},
+      {SDL_SCANCODE_PERIOD, 190}, {SDL_SCANCODE_SLASH, 191}, {SDL_SCANCODE_APOSTROPHE, 192},
+      {SDL_SCANCODE_LEFTBRACKET, 219}, {SDL_SCANCODE_NONUSBACKSLASH, 220}, {SDL_SCANCODE_RIGHTBRACKET, 221},
+      {SDL_SCANCODE_BACKSLASH, 222}, {SDL_SCANCODE_NONUSHASH, 222}, {SDL_SCANCODE_GRAVE, 223},
+      {SDL_SCANCODE_INSERT, 45}, {SDL_SCANCODE_DELETE, 46}, {SDL_SCANCODE_HOME, 36}, {SDL_SCANCODE_END, 35},
+      {SDL_SCANCODE_PAGEUP, 33}, {SDL_SCANCODE_PAGEDOWN, 34}, {SDL_SCANCODE_APPLICATION, 93},
+  };
+  for (const Pair& p : kPairs) t[p.scancode] = p.code;
+  return t;
+}
+
+}  // namespace nw
