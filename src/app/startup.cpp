@@ -29,6 +29,16 @@ bool Load(Game& game) {
   return true;
 }
 
+// The window's own pointer (a 16 x 16 arrow with its mask below it) and its icon.
+void DressWindow(MainWindow& m) {
+  constexpr int kCursorSize = 16, kCursorMaskY = 17;
+  Picture image(kCursorSize, kCursorSize), mask(kCursorSize, kCursorSize);
+  Blit(image, 0, 0, kCursorSize, kCursorSize, m.sheets.CursorPic, 0, 0, kSrcCopy);
+  Blit(mask, 0, 0, kCursorSize, kCursorSize, m.sheets.CursorPic, 0, kCursorMaskY, kSrcCopy);
+  m.platform->SetCursor(image, mask, 0, 0);
+  m.platform->SetWindowIcon(m.sheets.WindowIconPic);
+}
+
 void ShowLoadingPage(MainWindow& m) {
   m.GFXPage.Fill(kBlack);
   DrawTextCentred(m, "Loading...", 1, 230, kSrcPaint, kSrcAnd, 0, 640, nullptr, true, 10, 20);
@@ -39,8 +49,7 @@ void ShowLoadingPage(MainWindow& m) {
 void Activate(Game& game, const std::string& fileArgument) {
   MainWindow& m = game.Main;
   LoadShippedSheets(m);
-  m.platform->SetCursor(m.sheets.CursorPic, m.sheets.CursorPic, 0, 0);
-  m.platform->SetWindowIcon(m.sheets.WindowIconPic);
+  DressWindow(m);
   SetDisplayMode(m, kPageWidth, kPageHeight);
   HoldPage(m, 1.8);
   ShowLoadingPage(m);
@@ -55,6 +64,7 @@ void Activate(Game& game, const std::string& fileArgument) {
 // The one fatal-error exit: give the desktop back, hide the window, say so, and end.
 int FatalExit(Game& game, int errorNumber, const std::string& detail) {
   Platform& p = *game.Main.platform;
+  // The music stops here first once the game has music.
   p.SetDisplayMode(game.Main.DesktopWidth, game.Main.DesktopHeight);
   p.HideWindow();
   if (!detail.empty()) std::cerr << "netherway: " << detail << "\n";

@@ -51,7 +51,9 @@ TEST(StartUp, AMissingPictureEndsInTheUnexpectedErrorBox) {
   std::filesystem::remove(adat / "pxl" / "gst" / "17.dat");
   auto run = RunHeadless(dir.path(), "at 500 end\n", "--data-dir " + Quoted(adat));
   EXPECT_EQ(run.exitCode, 2) << run.output;
-  EXPECT_NE(run.output.find("Unexpected Error!\n" + FatalErrorText(53)), std::string::npos) << run.output;
+  std::string box = "Unexpected Error!\n";
+  box += FatalErrorText(53);
+  EXPECT_NE(run.output.find(box), std::string::npos) << run.output;
   EXPECT_EQ(FatalErrorText(53), "Netherway encountered an error (#53)!  Please report this to the author.  Thank you.");
 }
 

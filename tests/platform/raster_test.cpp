@@ -113,10 +113,10 @@ TEST(Primitives, CircleEdgeCases) {
     for (int y = 0; y < 21; ++y) {
       for (int x = 0; x < 21; ++x) {
         double d = std::hypot(x - 10, y - 10);
-        if (disc.GetPixel(x, y) == kWhite) EXPECT_LE(d, r + 0.5) << "r " << r;
-        if (ring.GetPixel(x, y) == kWhite) EXPECT_GE(d, r - 1.0) << "r " << r;
+        const bool inDisc = disc.GetPixel(x, y) == kWhite, onRing = ring.GetPixel(x, y) == kWhite;
+        EXPECT_TRUE(!inDisc || d <= r + 0.5) << "r " << r << " at " << x << "," << y;
+        EXPECT_TRUE(!onRing || (d >= r - 1.0 && inDisc)) << "r " << r << " at " << x << "," << y;
         EXPECT_EQ(disc.GetPixel(x, y), disc.GetPixel(20 - x, y));  // symmetric
-        if (ring.GetPixel(x, y) == kWhite) EXPECT_EQ(disc.GetPixel(x, y), kWhite);
       }
     }
   }
