@@ -84,7 +84,7 @@ TEST(HeadlessScript, ReadsEveryKindOfLineAndRejectsBadOnes) {
   EXPECT_EQ(script.lines[5].path, "out dir/a.png");
 
   for (const char* bad : {"at x key A", "at 3 key NOSUCHKEY", "hold A 5..2", "at 2 jump", "soon 3 end",
-                          "at 2 char 0", "at 2 char 300", "at 2 shot", "at 4 end now"}) {
+                          "at 2 char 00", "at 2 char 300", "at 2 shot", "at 4 end now"}) {
     EXPECT_FALSE(ParseScript(bad, script, error)) << bad;
     EXPECT_NE(error.find("line 1"), std::string::npos) << error;
   }
