@@ -2,6 +2,7 @@
 #include <iostream>
 #include <string>
 
+#include "art.h"
 #include "fonts.h"
 #include "placeholders.h"
 #include "platform/headless_platform.h"
@@ -27,5 +28,10 @@ int main(int argc, char** argv) {
     }
   }
   nw::picgen::DrawPlaceholders(m, adat);
+  nw::picgen::DrawMenuArt(m, adat);
+  nw::picgen::DrawHeroArt(m, adat);
+  nw::picgen::DrawEffectsArt(m, adat);
+  nw::picgen::DrawTilesetArt(m, adat);
+  nw::picgen::DrawBackdropArt(m, adat);
   return 0;
 }
