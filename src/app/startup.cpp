@@ -5,9 +5,11 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/music.h"
 #include "platform/pacing.h"
 #include "platform/raster.h"
 #include "platform/sheet_loading.h"
+#include "platform/sound.h"
 #include "platform/text.h"
 
 namespace nw {
@@ -22,7 +24,7 @@ bool Load(Game& game) {
   if (!AcquireInstanceLock(m.paths.user)) return false;
   game.dice.Seed(p.RandomSeed());
   p.GetDesktopSize(m.DesktopWidth, m.DesktopHeight);
-  // The sound and music devices start here once the game has them.
+  InitDirectX(m);
   SetDisplayMode(m, kPageWidth, kPageHeight);
   CalibrateTimer(m);
   m.FocusCheckTimer.enabled = true;
@@ -54,17 +56,23 @@ void Activate(Game& game, const std::string& fileArgument) {
   HoldPage(m, 1.8);
   ShowLoadingPage(m);
   LoadEnemySheets(m);
-  // Still to come as the game grows: the save data, the file types, the name tables, the
-  // music volume and the update check; then the first screen: the file named on the
-  // command line when NamesAFile(fileArgument), else the intro. Until those screens exist
-  // the start-up ends here, normally.
+  // Still to come as the game grows: the save data, the file types and the name tables.
+  SetMusicVolume(m, 50);
+  m.sound.volume = 100;
+  // Still to come: the update check; then the first screen: the file named on the command
+  // line when NamesAFile(fileArgument), else the intro. Until those screens exist the
+  // start-up ends here, normally.
   (void)fileArgument;
 }
 
 // The one fatal-error exit: give the desktop back, hide the window, say so, and end.
 int FatalExit(Game& game, int errorNumber, const std::string& detail) {
   Platform& p = *game.Main.platform;
-  // The music stops here first once the game has music.
+  try {
+    StopMusic(game.Main);
+  } catch (...) {
+    // The way out must not fail: whatever the events delivered meanwhile raise is dropped.
+  }
   p.SetDisplayMode(game.Main.DesktopWidth, game.Main.DesktopHeight);
   p.HideWindow();
   if (!detail.empty()) std::cerr << "netherway: " << detail << "\n";
@@ -88,12 +96,16 @@ int RunProgram(Game& game, const std::string& fileArgument) {
   try {
     if (!Load(game)) return 0;  // a second copy ends silently
   } catch (const QuitGame& quit) {
+    ShutdownDirectX(game.Main);
     return quit.exitCode;
   }
   try {
     Activate(game, fileArgument);
+    ShutdownDirectX(game.Main);
     return 0;
   } catch (const QuitGame& quit) {
+    // Every normal way out releases the sound objects (doing it twice is harmless).
+    ShutdownDirectX(game.Main);
     return quit.exitCode;
   } catch (const FatalError& e) {
     return FatalExit(game, e.Number(), e.what());

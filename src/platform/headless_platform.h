@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless_audio.h"
 #include "platform/headless_script.h"
 #include "platform/platform.h"
 
@@ -24,6 +25,8 @@ class HeadlessPlatform : public Platform {
   const Picture& LastPresented() const { return lastPresented_; }
   const std::vector<std::string>& ErrorBoxes() const { return errorBoxes_; }
   int PumpCount() const { return pumps_; }
+  // Every sound and music call, and what a player would hear now.
+  HeadlessAudio& Sound() { return audio_; }
   // Schedules input from a test, as a script line would.
   void Schedule(const ScriptLine& line);
 
@@ -45,6 +48,7 @@ class HeadlessPlatform : public Platform {
   void IdleUntil(int64_t deadline) override;
   double TimeOfDay() override;
   uint32_t RandomSeed() override { return seed_; }
+  AudioDevice& Audio() override { return audio_; }
 
  private:
   bool TakeScriptEvent(PlatformEvent& event);
@@ -64,6 +68,7 @@ class HeadlessPlatform : public Platform {
   int64_t minimisedAt_ = 0;
   Picture lastPresented_;
   std::vector<std::string> errorBoxes_;
+  HeadlessAudio audio_{*this};
 };
 
 }  // namespace nw

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/audio_state.h"
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/platform.h"
@@ -21,8 +22,8 @@ struct WindowTimer {
 };
 
 // The game's one window with everything it owns: the back buffer, the sheets, the display
-// values, the frame clock, the input latches and the two timers. Screens draw into GFXPage,
-// present it and wait; the window's handlers run inside the waits.
+// values, the frame clock, the input latches, the two timers and the sound and music state.
+// Screens draw into GFXPage, present it and wait; the window's handlers run inside the waits.
 struct MainWindow {
   explicit MainWindow(Platform& platform) : platform(&platform) {}
   MainWindow(const MainWindow&) = delete;
@@ -54,6 +55,10 @@ struct MainWindow {
   bool PauseHoldsMusic = false;
 
   WindowTimer FocusCheckTimer, MusicLoopTimer;
+
+  // Sound effects and music.
+  SoundState sound;
+  MusicState music;
 };
 
 }  // namespace nw

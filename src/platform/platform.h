@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/audio_device.h"
 #include "platform/picture.h"
 
 namespace nw {
@@ -59,6 +60,9 @@ class Platform {
   virtual double TimeOfDay() = 0;
   // The seed of the game's dice for this run.
   virtual uint32_t RandomSeed() = 0;
+
+  // The sound card and music synthesizer (or a stand-in that keeps their time).
+  virtual AudioDevice& Audio() = 0;
 };
 
 }  // namespace nw

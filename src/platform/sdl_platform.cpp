@@ -45,6 +45,7 @@ SdlPlatform::SdlPlatform(bool windowed) : fullScreen_(!windowed) {
 }
 
 SdlPlatform::~SdlPlatform() {
+  audio_.Close();  // before SDL itself goes
   if (cursor_) SDL_FreeCursor(cursor_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl_audio.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -39,6 +40,7 @@ class SdlPlatform : public Platform {
   void IdleUntil(int64_t deadline) override;
   double TimeOfDay() override;
   uint32_t RandomSeed() override;
+  AudioDevice& Audio() override { return audio_; }
 
  private:
   bool CreateWindow();
@@ -56,6 +58,7 @@ class SdlPlatform : public Platform {
   std::vector<uint32_t> staging_;      // the last presented page in the texture's pixel order
   std::deque<PlatformEvent> pending_;
   std::array<int, 512> keyOfScancode_{};  // scancode -> game key code (0: none)
+  SdlAudio audio_;
 };
 
 }  // namespace nw

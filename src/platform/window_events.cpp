@@ -2,7 +2,9 @@
 
 #include "platform/errors.h"
 #include "platform/input.h"
+#include "platform/music.h"
 #include "platform/pacing.h"
+#include "platform/sound.h"
 
 namespace nw {
 namespace {
@@ -26,12 +28,18 @@ void OnFocusCheck(MainWindow& m) {
 }  // namespace
 
 void OnResize(MainWindow& m, bool minimised) {
-  // The sound module hooks in here: minimised stops the one-shot sounds, pauses the
-  // numbered ones and (unless the pause screen holds it) the music; restoring resumes them.
+  // Nothing plays on unseen: the one-shot sounds are cut off, the numbered ones (the long
+  // splash) and the music wait where they were, unless the pause screen holds the music.
+  const bool musicFollows = !m.music.file.empty() && !m.PauseHoldsMusic;
   if (minimised) {
+    StopAllSounds(m, true, false, false);
+    StopAllSounds(m, false, true, true);
+    if (musicFollows) PauseMusic(m);
     SetDisplayMode(m, m.DesktopWidth, m.DesktopHeight);
   } else {
     SetDisplayMode(m, kPageWidth, kPageHeight);
+    if (musicFollows) ResumeMusic(m);
+    ResumeSounds(m, true, true);
   }
 }
 
@@ -50,9 +58,7 @@ void PumpEvents(MainWindow& m) {
   }
   const int64_t now = p.Counter();
   if (TimerDue(m, m.FocusCheckTimer, now)) OnFocusCheck(m);
-  if (TimerDue(m, m.MusicLoopTimer, now)) {
-    // The music module restarts a looped piece here once it has ended.
-  }
+  if (TimerDue(m, m.MusicLoopTimer, now)) MusicLoopTimerTick(m);
 }
 
 }  // namespace nw
