@@ -1,4 +1,8 @@
 #pragma once
+#include "data/act_record.h"
+#include "data/progress.h"
+#include "data/save_data.h"
+#include "data/tile_props.h"
 #include "platform/dice.h"
 #include "platform/main_window.h"
 
@@ -14,6 +18,13 @@ struct Game {
 
   MainWindow Main;
   Dice dice;
+
+  // The current Act as loaded, edited and played, and the properties of its tileset.
+  ActRecord Act;
+  TilePropertyTable TileProps;
+  // The player's progress and settings, and what they have opened.
+  SaveData Save;
+  UnlockFlags Unlocks;
 };
 
 }  // namespace nw
