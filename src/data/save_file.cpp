@@ -125,10 +125,14 @@ void LoadSaveData(Game& game) {
     SaveFileContents contents = ReadSaveBytes(*bytes);
     switch (contents.kind) {
       case SaveFileKind::kCurrent: game.Save = contents.save; break;
-      case SaveFileKind::kVersion13: fs::remove(UserFile(game, kOldControlsFileName), ec); [[fallthrough]];
+      case SaveFileKind::kVersion13:
       case SaveFileKind::kVersion18:
+        // The converted record replaces the old file at once rather than at the next save,
+        // so the player's progress never exists only in memory. Should the write fail, the
+        // old file stays where it is and is read again next time.
         game.Save = contents.save;
-        fs::remove(file, ec);
+        if (WriteFileAtomic(file, SaveFileBytes(game.Save)) && contents.kind == SaveFileKind::kVersion13)
+          fs::remove(UserFile(game, kOldControlsFileName), ec);
         break;
       case SaveFileKind::kUnknown: KeepAside(file); break;
     }

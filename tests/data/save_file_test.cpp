@@ -122,12 +122,14 @@ TEST_F(SaveFileTest, Version18KeepsEverythingAndTakesTheTrailingUpdateChoice) {
     EXPECT_EQ(s.SaveReplays, -1);
     EXPECT_EQ(s.SaveReplaysToDocuments, 0);
     EXPECT_EQ(s.SaveActsToDocuments, 0);
-    EXPECT_FALSE(fs::exists(SaveFile()));
+    // The old file is replaced by the converted record in the current version at once.
+    EXPECT_EQ(fs::file_size(SaveFile()), 3912u);
     EXPECT_TRUE(fs::exists(File("sav/controls.dat")));  // only version 13 kept controls there
+    const SaveData converted = game.Save;
+    LoadSaveData(game);
+    EXPECT_EQ(game.Save.Keys(), converted.Keys());
+    EXPECT_EQ(game.Save.SkipUpdateCheck, converted.SkipUpdateCheck);
   }
-  // The next save writes the converted record in the current version.
-  WriteSaveData(game);
-  EXPECT_EQ(fs::file_size(SaveFile()), 3912u);
 }
 
 TEST_F(SaveFileTest, Version13GradesAreSingleBytesAndBothOldFilesGo) {
@@ -167,7 +169,7 @@ TEST_F(SaveFileTest, Version13GradesAreSingleBytesAndBothOldFilesGo) {
   EXPECT_EQ(s.SaveReplays, -1);
   EXPECT_EQ(s.SkipUpdateCheck, 0);
   EXPECT_EQ(game.Unlocks.ZonesOpen, 1);
-  EXPECT_FALSE(fs::exists(SaveFile()));
+  EXPECT_EQ(fs::file_size(SaveFile()), 3912u);  // now in the current version
   EXPECT_FALSE(fs::exists(File("sav/controls.dat")));
 }
 
