@@ -1,5 +1,4 @@
-// Stand-ins for the pictures the game loads from the data folder as it goes: the hero's
-// balloons, the enemy sheets and the backdrops.
+// Stand-ins for the pictures that have no artwork yet: the enemy sheets and the backdrops.
 #include <string>
 
 #include "enemies/enemy_art_sizes.h"
@@ -10,26 +9,6 @@
 
 namespace nw::picgen {
 namespace {
-
-// ---------------------------------------------------------------------------------------
-// Hero balloons: frames Flame 0..2 of 40 x 60 at pitch 42, masks at y 62.
-
-constexpr int kBalloonStyles = 10;
-constexpr int kBalloonFrames = 3, kBalloonWidth = 40, kBalloonHeight = 60, kBalloonPitch = 42;
-constexpr int kBalloonMaskY = 62;
-constexpr int kBalloonSheetWidth = 124, kBalloonSheetHeight = 122;
-
-Picture DrawHeroBalloon(MainWindow& m, int style) {
-  Picture p(kBalloonSheetWidth, kBalloonSheetHeight, kBlack);
-  FillBox(p, 0, kBalloonMaskY, p.Width() - 1, p.Height() - 1, kWhite, kPenCopy);
-  for (int flame = 0; flame < kBalloonFrames; ++flame) {
-    const Box frame{flame * kBalloonPitch, 0, kBalloonWidth, kBalloonHeight};
-    const std::string f = std::to_string(flame);
-    DrawFrame(m, p, frame, kBalloonStyleHues[style - 1], {"Bln\n" + std::to_string(style) + "\nF" + f, f});
-    DrawMask(p, frame, frame.x, kBalloonMaskY);
-  }
-  return p;
-}
 
 // ---------------------------------------------------------------------------------------
 // Enemy sheets, sized from the art size table: frame f at x = f * (2W + 2), mask 2H + 2 below.
@@ -87,11 +66,6 @@ Picture DrawBackdrop(MainWindow& m, int n) {
 }
 
 }  // namespace
-
-void DrawHeroBalloons(MainWindow& m, const std::filesystem::path& adat) {
-  for (int style = 1; style <= kBalloonStyles; ++style)
-    Save(DrawHeroBalloon(m, style), adat / "pxl" / "bln" / (std::to_string(style) + ".dat"));
-}
 
 void DrawEnemySheets(MainWindow& m, const std::filesystem::path& adat) {
   for (const EnemyArtSize& e : kEnemyArtSizes)

@@ -5,11 +5,8 @@
 namespace nw::picgen {
 
 void DrawPlaceholders(MainWindow& m, const std::filesystem::path& adat) {
-  DrawShippedSheets(m, adat);
-  DrawHeroBalloons(m, adat);
   DrawEnemySheets(m, adat);
   DrawBackdrops(m, adat);
-  DrawTilesets(m, adat);
 }
 
 }  // namespace nw::picgen
