@@ -6,6 +6,5 @@
 namespace nw::picgen {
 
 constexpr Colour kEnemyHue = Rgb(100, 30, 35);
-constexpr Colour kBackdropHue = Rgb(38, 42, 54);
 
 }  // namespace nw::picgen

@@ -8,7 +8,5 @@ namespace nw::picgen {
 
 // adat/pxl/gst/0..60: one sheet per enemy kind.
 void DrawEnemySheets(MainWindow& m, const std::filesystem::path& adat);
-// adat/pxl/bgi/0..21: the backdrops.
-void DrawBackdrops(MainWindow& m, const std::filesystem::path& adat);
 
 }  // namespace nw::picgen

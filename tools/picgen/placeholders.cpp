@@ -6,7 +6,6 @@ namespace nw::picgen {
 
 void DrawPlaceholders(MainWindow& m, const std::filesystem::path& adat) {
   DrawEnemySheets(m, adat);
-  DrawBackdrops(m, adat);
 }
 
 }  // namespace nw::picgen
