@@ -4,34 +4,10 @@
 #include <string_view>
 
 #include "data/act_record.h"
+#include "data/tile_property.h"
 #include "platform/picture.h"
 
 namespace nw {
-
-// The ten properties a tile value can carry, numbered as the game numbers them.
-enum TileProperty : int {
-  kBreakable = 1,
-  kDeadly = 2,
-  kIncorporeal = 3,
-  kSlippery = 4,
-  kTrigger = 5,
-  kExplosive = 6,
-  kConcealment = 7,
-  kLiquid = 8,
-  kCompletedMilestone = 9,   // gone once 240 Act grades are completed
-  kPerfectedMilestone = 10,  // gone once 180 Act grades are perfected
-};
-constexpr int kTileProperties = 10;
-
-// How the editor shows each property: its letter and the word of the help page.
-struct TilePropertyName {
-  char letter;
-  std::string_view help;
-};
-inline constexpr TilePropertyName kTilePropertyNames[kTileProperties] = {
-    {'B', "Breakable"}, {'D', "Deadly"},      {'I', "Incorporeal"}, {'S', "Slippery"},   {'T', "Trigger"},
-    {'E', "Explosive"}, {'C', "Concealment"}, {'L', "Liquid"},      {'A', "Act Target"}, {'P', ""},
-};
 
 // The property flags of every tile value 0..40 (-1 set, 0 not), read from the tileset's
 // marker pixels.

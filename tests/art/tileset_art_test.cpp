@@ -17,7 +17,6 @@ namespace nw {
 namespace {
 
 using picgen::kTilesets;
-using picgen::TileProperty;
 
 constexpr int kTile = 40, kFrames = 8, kSheetATiles = 20, kSheetBTiles = 20;
 constexpr int kProperties = 10;
@@ -133,32 +132,32 @@ TEST_P(TilesetArt, PropertiesCombineIntoTilesThatWork) {
   for (int t = 1; t <= 40; ++t) {
     auto has = [&](TileProperty k) { return Has(sheets(), t, k); };
     SCOPED_TRACE("tile " + std::to_string(t));
-    if (has(picgen::kIncorporeal)) {
+    if (has(kIncorporeal)) {
       // Shots and bombs only burst on solid tiles, and ice only acts underfoot.
-      EXPECT_FALSE(has(picgen::kBreakable));
-      EXPECT_FALSE(has(picgen::kTrigger));
-      EXPECT_FALSE(has(picgen::kSlippery));
+      EXPECT_FALSE(has(kBreakable));
+      EXPECT_FALSE(has(kTrigger));
+      EXPECT_FALSE(has(kSlippery));
     }
-    if (has(picgen::kLiquid)) {
-      EXPECT_TRUE(has(picgen::kIncorporeal)) << "a liquid nobody can enter";
+    if (has(kLiquid)) {
+      EXPECT_TRUE(has(kIncorporeal)) << "a liquid nobody can enter";
     }
     // A breakable tile steps down to 0 or to the next tile of its sequence; only remains
     // that are passable may end one.
-    if (has(picgen::kBreakable) && t != 1 && t != 21) {
-      EXPECT_TRUE(Has(sheets(), t - 1, picgen::kBreakable) || Has(sheets(), t - 1, picgen::kIncorporeal))
+    if (has(kBreakable) && t != 1 && t != 21) {
+      EXPECT_TRUE(Has(sheets(), t - 1, kBreakable) || Has(sheets(), t - 1, kIncorporeal))
           << "breaks into tile " << t - 1;
     }
-    deadly |= has(picgen::kDeadly);
-    liquid |= has(picgen::kLiquid);
-    breakable |= has(picgen::kBreakable);
+    deadly |= has(kDeadly);
+    liquid |= has(kLiquid);
+    breakable |= has(kBreakable);
   }
   EXPECT_TRUE(deadly && liquid && breakable)
       << "deadly " << deadly << ", liquid " << liquid << ", breakable " << breakable;
   // The Blockhead's building blocks stand solid and stay put until the Constructor dies.
   for (int t : {15, 16}) {
-    EXPECT_FALSE(Has(sheets(), t, picgen::kIncorporeal)) << t;
-    EXPECT_FALSE(Has(sheets(), t, picgen::kBreakable)) << t;
-    EXPECT_FALSE(Has(sheets(), t, picgen::kConcealment)) << t;
+    EXPECT_FALSE(Has(sheets(), t, kIncorporeal)) << t;
+    EXPECT_FALSE(Has(sheets(), t, kBreakable)) << t;
+    EXPECT_FALSE(Has(sheets(), t, kConcealment)) << t;
   }
 }
 
@@ -166,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(AllTilesets, TilesetArt, testing::Range(0, kTilesets));
 
 // Follows hits on tile t until the cell stops changing: the value it ends at.
 int AfterBreaking(const Sheets& s, int t) {
-  while (t > 0 && Has(s, t, picgen::kBreakable)) t = t == 21 ? 0 : t - 1;
+  while (t > 0 && Has(s, t, kBreakable)) t = t == 21 ? 0 : t - 1;
   return t;
 }
 
@@ -180,7 +179,7 @@ TEST(TilesetRules, ObjectiveTilesCanBeDestroyed) {
     ASSERT_TRUE(s) << "tileset " << o.tileset;
     for (int t = o.first; t <= o.last; ++t) {
       const int end = AfterBreaking(*s, t);
-      EXPECT_TRUE(end < o.first || end > o.last || Has(*s, t, picgen::kExplosive))
+      EXPECT_TRUE(end < o.first || end > o.last || Has(*s, t, kExplosive))
           << "tileset " << o.tileset << " tile " << t << " can never be removed";
     }
   }
@@ -192,14 +191,14 @@ TEST(TilesetRules, MilestoneWallsStandWhereTheMilestonesPromiseThem) {
     TileProperty property;
   };
   for (const Milestone m :
-       {Milestone{3, picgen::kMilestoneCompleted}, Milestone{9, picgen::kMilestonePerfected}}) {
+       {Milestone{3, kCompletedMilestone}, Milestone{9, kPerfectedMilestone}}) {
     const std::optional<Sheets>& s = Tileset(m.tileset);
     ASSERT_TRUE(s) << "tileset " << m.tileset;
     int walls = 0;
     for (int t = 1; t <= 40; ++t)
       if (Has(*s, t, m.property)) {
         ++walls;
-        EXPECT_FALSE(Has(*s, t, picgen::kIncorporeal))
+        EXPECT_FALSE(Has(*s, t, kIncorporeal))
             << "tileset " << m.tileset << " tile " << t << " hides nothing";
       }
     EXPECT_GT(walls, 0) << "tileset " << m.tileset;

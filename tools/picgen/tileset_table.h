@@ -27,22 +27,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/tile_property.h"
+
 namespace nw::picgen {
 
-// The ten properties, numbered as in the marker row (k = 1..10), by their editor letters.
-inline constexpr std::string_view kTilePropertyLetters = "BDISTECLAP";
-enum TileProperty : int {
-  kBreakable = 1,
-  kDeadly = 2,
-  kIncorporeal = 3,
-  kSlippery = 4,
-  kTrigger = 5,
-  kExplosive = 6,
-  kConcealment = 7,
-  kLiquid = 8,
-  kMilestoneCompleted = 9,   // removed once 240 grades are completed
-  kMilestonePerfected = 10,  // removed once 180 grades are perfected
-};
 
 inline constexpr int kTilesets = 11;
 inline constexpr int kTilesPerTileset = 40;  // 1..20 on sheet A, 21..40 on sheet B
@@ -56,9 +44,9 @@ struct TileEntry {
 constexpr int TilePropertyBits(std::string_view letters) {
   int bits = 0;
   for (char c : letters) {
-    const size_t k = kTilePropertyLetters.find(c);
-    if (k == std::string_view::npos) return -1;
-    bits |= 1 << k;
+    const int k = TilePropertyOfLetter(c);
+    if (k == 0) return -1;
+    bits |= 1 << (k - 1);
   }
   return bits;
 }
