@@ -223,7 +223,7 @@ Canvas PaintTechnoWall(const Setting& s) {
     if (rng.Chance(0.35)) {
       const int lx = b.x1 - 8, ly = b.y0 + 6;
       for (int i = 0; i < 3; ++i)
-        if (rng.Chance(0.6)) lights(lx - 4 * i, ly) = 1;
+        if (rng.Chance(0.6) && lights.Inside(lx - 4 * i, ly)) lights(lx - 4 * i, ly) = 1;
     }
   }
   // Two runs of pipe cross the whole wall, held by brackets.
