@@ -10,20 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "art/generated_art.h"
 #include "platform/picture_file.h"
 
 namespace nw {
 namespace {
 
-const Picture& Sheet(const std::string& file) {
-  static std::map<std::string, Picture> cache;
-  auto it = cache.find(file);
-  if (it == cache.end()) {
-    const std::optional<Picture> p = ReadPicture(std::string(NW_ADAT_DIR) + "/pxl/frm/" + file + ".dat");
-    it = cache.emplace(file, p.value_or(Picture())).first;
-  }
-  return it->second;
-}
+const Picture& Sheet(const std::string& file) { return test::ShippedArt(file); }
 
 // Frame n's image at (x + n * pitch, y), its mask (if any) at (maskX + n * pitch, maskY).
 struct Layout {

@@ -13,24 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "art/generated_art.h"
 #include "platform/picture_file.h"
 #include "platform/sheets.h"
 
 namespace nw {
 namespace {
 
-// A picture under adat/, read once.
-const Picture& Art(const std::string& relative) {
-  static std::map<std::string, Picture> cache;
-  auto it = cache.find(relative);
-  if (it == cache.end()) {
-    const std::optional<Picture> p = ReadPicture(std::string(NW_ADAT_DIR) + "/" + relative);
-    it = cache.emplace(relative, p.value_or(Picture())).first;
-  }
-  return it->second;
-}
-const Picture& Sheet(const std::string& file) { return Art("pxl/frm/" + file + ".dat"); }
-const Picture& Balloon(int style) { return Art("pxl/bln/" + std::to_string(style) + ".dat"); }
+const Picture& Sheet(const std::string& file) { return test::ShippedArt(file); }
+const Picture& Balloon(int style) { return test::GeneratedArt("pxl/bln/" + std::to_string(style) + ".dat"); }
 
 constexpr int kStyles = 10;
 constexpr int kBalloonWidth = 40, kBalloonHeight = 60, kBalloonPitch = 42, kBalloonMaskY = 62;
