@@ -18,5 +18,7 @@ void DrawEffectsArt(MainWindow& m, const std::filesystem::path& adat);
 void DrawTilesetArt(MainWindow& m, const std::filesystem::path& adat);
 // The 22 backdrops.
 void DrawBackdropArt(MainWindow& m, const std::filesystem::path& adat);
+// The 61 enemy sheets.
+void DrawEnemyArt(MainWindow& m, const std::filesystem::path& adat);
 
 }  // namespace nw::picgen

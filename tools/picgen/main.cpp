@@ -33,5 +33,6 @@ int main(int argc, char** argv) {
   nw::picgen::DrawEffectsArt(m, adat);
   nw::picgen::DrawTilesetArt(m, adat);
   nw::picgen::DrawBackdropArt(m, adat);
+  nw::picgen::DrawEnemyArt(m, adat);
   return 0;
 }
