@@ -1,4 +1,5 @@
 #pragma once
+#include "app/screen_state.h"
 #include "data/act_record.h"
 #include "data/progress.h"
 #include "data/save_data.h"
@@ -24,7 +25,10 @@ struct Game {
   TilePropertyTable TileProps;
   // The player's progress and settings, and what they have opened.
   SaveData Save;
+  bool SaveLoaded = false;  // Save holds the player's data (not yet a blank record)
   UnlockFlags Unlocks;
+  // The menus' shared items, decoration and the pause screen's answers.
+  ScreenState Screen;
 };
 
 }  // namespace nw

@@ -3,6 +3,8 @@
 #include <iostream>
 #include <new>
 
+#include "app/intro.h"
+#include "data/save_file.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/music.h"
@@ -56,13 +58,23 @@ void Activate(Game& game, const std::string& fileArgument) {
   HoldPage(m, 1.8);
   ShowLoadingPage(m);
   LoadEnemySheets(m);
-  // Still to come as the game grows: the save data, the file types and the name tables.
+  LoadSaveData(game);
+  game.SaveLoaded = true;
+  // Still to come as the game grows: the file types and the name tables.
   SetMusicVolume(m, 50);
   m.sound.volume = 100;
-  // Still to come: the update check; then the first screen: the file named on the command
-  // line when NamesAFile(fileArgument), else the intro. Until those screens exist the
-  // start-up ends here, normally.
+  // Still to come: the update check, and opening the file named on the command line
+  // (NamesAFile); until then every start goes to the intro.
   (void)fileArgument;
+  ShowIntro(game);
+}
+
+void SaveOnClose(Game& game) {
+  try {
+    WriteSaveData(game);
+  } catch (const FatalError& e) {
+    std::cerr << "netherway: could not keep the save data: " << e.what() << "\n";
+  }
 }
 
 // The one fatal-error exit: give the desktop back, hide the window, say so, and end.
@@ -104,6 +116,8 @@ int RunProgram(Game& game, const std::string& fileArgument) {
     ShutdownDirectX(game.Main);
     return 0;
   } catch (const QuitGame& quit) {
+    // Closing the window is quitting too: the settings chosen since the last save are kept.
+    if (quit.windowClosed && game.SaveLoaded) SaveOnClose(game);
     // Every normal way out releases the sound objects (doing it twice is harmless).
     ShutdownDirectX(game.Main);
     return quit.exitCode;

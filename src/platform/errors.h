@@ -31,6 +31,7 @@ class FatalError : public std::runtime_error {
 // the command line, the window closed, a headless script's end).
 struct QuitGame {
   int exitCode = 0;
+  bool windowClosed = false;  // the player closed the window (or the desktop asked it to close)
 };
 
 }  // namespace nw

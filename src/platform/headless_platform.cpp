@@ -95,7 +95,8 @@ bool HeadlessPlatform::TakeScriptEvent(PlatformEvent& event) {
         minimised_ = false;
         event = {EventKind::Restored, 0};
         return true;
-      case ScriptLine::Kind::End: event = {EventKind::CloseRequested, 0}; return true;
+      case ScriptLine::Kind::End: event = {EventKind::ScriptEnded, 0}; return true;
+      case ScriptLine::Kind::Close: event = {EventKind::CloseRequested, 0}; return true;
       case ScriptLine::Kind::Hold:
       case ScriptLine::Kind::Shot: continue;
     }

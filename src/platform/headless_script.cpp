@@ -56,7 +56,8 @@ bool ParseLine(std::string_view line, ScriptLine& out, std::string& why) {
   } else if (what == "char") {
     out.kind = ScriptLine::Kind::Char;
     // A lone character is itself; anything longer is a character code.
-    if (rest.size() == 1) out.value = static_cast<unsigned char>(rest[0]);
+    if (rest.size() == 1)
+      out.value = static_cast<unsigned char>(rest[0]);
     else if (!ParseNumber(rest, out.value) || out.value == 0 || out.value > 255)
       return why = "expected one character or a code 1..255", false;
   } else if (what == "shot") {
@@ -69,6 +70,8 @@ bool ParseLine(std::string_view line, ScriptLine& out, std::string& why) {
     out.kind = ScriptLine::Kind::Restore;
   } else if (what == "end" && rest.empty()) {
     out.kind = ScriptLine::Kind::End;
+  } else if (what == "close" && rest.empty()) {
+    out.kind = ScriptLine::Kind::Close;
   } else {
     return why = "unknown action '" + std::string(what) + "'", false;
   }

@@ -15,6 +15,7 @@ enum class EventKind {
   Minimised,       // the window went to the task bar
   Restored,        // the window is shown again
   CloseRequested,  // the player closed the window
+  ScriptEnded,     // a headless run's script says stop here
 };
 
 struct PlatformEvent {

@@ -53,7 +53,8 @@ void PumpEvents(MainWindow& m) {
       case EventKind::Char: OnKeyPress(m, e.value); break;
       case EventKind::Minimised: OnResize(m, true); break;
       case EventKind::Restored: OnResize(m, false); break;
-      case EventKind::CloseRequested: throw QuitGame{};
+      case EventKind::CloseRequested: throw QuitGame{0, true};
+      case EventKind::ScriptEnded: throw QuitGame{0, false};
     }
   }
   const int64_t now = p.Counter();

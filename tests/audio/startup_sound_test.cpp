@@ -15,7 +15,9 @@ std::vector<Op> OpsOf(HeadlessPlatform& p) {
 }
 
 TEST(StartUpSound, TheSoundObjectsLiveFromLoadToTheExitAtTheLoadingVolumes) {
-  test::HeadlessGame h;
+  Script script;
+  script.lines.push_back({ScriptLine::Kind::End, 80});  // the intro would run on for ever
+  test::HeadlessGame h(script);
   ASSERT_EQ(RunProgram(h.game, ""), 0);
   const std::vector<Op> ops = OpsOf(h.platform);
   ASSERT_GE(ops.size(), 3u);

@@ -82,10 +82,11 @@ TEST(StartUp, OnlyALongEnoughCommandLineNamesAFile) {
 }
 
 TEST(StartUp, TheRealWindowBackendRunsTheSameStartUp) {
-  // SDL's dummy video driver: a real SdlPlatform, just no screen.
+  // SDL's dummy video driver: a real SdlPlatform, just no screen. The game runs until it is
+  // told to close, as a desktop would on logging out.
   TempDir dir;
   auto run = test::RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + Quoted(dir.path()) +
-                              " " + NW_GAME_BINARY + " --windowed");
+                              " timeout --preserve-status -s TERM 8 " + NW_GAME_BINARY + " --windowed");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "netherway" / "running.lock"));
 }

@@ -1,0 +1,20 @@
+#include "app/exits.h"
+
+#include "data/save_file.h"
+#include "platform/errors.h"
+#include "platform/music.h"
+#include "platform/pacing.h"
+#include "platform/sound.h"
+
+namespace nw {
+
+void QuitFromMenu(Game& game) {
+  MainWindow& m = game.Main;
+  WriteSaveData(game);
+  FadeMusic(m, 50, 0, 5, 0);
+  SetDisplayMode(m, m.DesktopWidth, m.DesktopHeight);
+  ShutdownDirectX(m);
+  throw QuitGame{0};
+}
+
+}  // namespace nw

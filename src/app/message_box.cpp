@@ -1,0 +1,96 @@
+#include "app/message_box.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/decor.h"
+#include "platform/keys.h"
+#include "platform/pacing.h"
+#include "platform/primitives.h"
+#include "platform/raster.h"
+#include "platform/sound.h"
+#include "platform/text.h"
+
+namespace nw {
+namespace {
+
+constexpr int kTextX = 40, kTextWidth = 560;
+constexpr float kLineSpacing = 1.5f;
+
+int TextHeight(Game& game, std::string_view text) {
+  // Measuring is drawing with both methods 0.
+  return 15 * DrawTextWrapped(game.Main, text, kTextX, 0, kTextWidth, 1, true, false, 0, 0, nullptr, true,
+                              kLineSpacing);
+}
+
+// The green of the highlight pulses 136, 119, 102, 85 and round again.
+int NextPulse(int green) {
+  green -= 17;
+  return green < 85 ? 136 : green;
+}
+
+}  // namespace
+
+int MessageBoxHeight(Game& game, std::string_view text, int choices) {
+  return 55 + TextHeight(game, text) + (choices > 0 ? 15 * choices + 15 : 0);
+}
+
+int MessageBoxScreen(Game& game, std::string_view text, std::string_view title, int choices, int first) {
+  MainWindow& m = game.Main;
+  PlaceFallingStars(game, game.Screen.stars);
+  const int textHeight = TextHeight(game, text);
+  const int boxHeight = MessageBoxHeight(game, text, choices);
+  int longest = 0;
+  for (int i = 1; i <= choices; ++i)
+    longest = std::max(longest, static_cast<int>(game.Screen.items[i].size()));
+  const int halfWidth = (longest * 10 + 20) / 2;
+  int selected = first == 0 ? 1 : first;
+  int green = 68;
+
+  BeginFrames(m);
+  for (;;) {
+    m.GFXPage.Fill(kBlack);
+    DrawFallingStars(game, game.Screen.stars);
+    DrawRedBand(game);
+    const int top = 230 - boxHeight / 2, bottom = 245 + boxHeight / 2;
+    FillBox(m.GFXPage, 20, top, 620, bottom, kBlack, kPenCopy);
+    DrawBox(m.GFXPage, 20, top, 620, bottom, kWhite, kPenCopy);
+    DrawTextCentred(m, title, 2, top + 15, kSrcPaint, 0);
+    DrawTextWrapped(m, text, kTextX, top + 60, kTextWidth, 1, true, false, kSrcPaint, 0, nullptr, false,
+                    kLineSpacing);
+    for (int i = 1; i <= choices; ++i) {
+      const int y = top + textHeight + 15 * i + 60;
+      DrawTextCentred(m, game.Screen.items[i], 1, y, kSrcPaint, kSrcAnd);
+      if (i == selected)
+        DrawBox(m.GFXPage, 320 - halfWidth, y - 3, 319 + halfWidth, y + 12, Rgb(0, green, 0), kPenCopy);
+    }
+    green = NextPulse(green);
+    EndFrame(m);
+
+    int result = -1;
+    const char* sound = nullptr;
+    int moved = selected;
+    switch (m.LastKey) {
+      case kKeyEnter: result = selected, sound = "portal2"; break;
+      case kKeyEscape: result = 0, sound = "portal1"; break;
+      case kKeyPageUp: moved = 1; break;
+      case kKeyPageDown: moved = choices; break;
+      case kKeyUp: moved = selected - 1; break;
+      case kKeyDown: moved = selected + 1; break;
+      default: continue;
+    }
+    if (result >= 0) {
+      m.LastKey = 0;
+      PlaySound(m, sound);
+      FillPage(m, kWhite, kFramePeriod);
+      return result;
+    }
+    m.LastKey = 0;
+    if (choices > 0 && moved >= 1 && moved <= choices && moved != selected) {
+      selected = moved;
+      PlaySound(m, "pop");
+    }
+  }
+}
+
+}  // namespace nw
