@@ -1,5 +1,6 @@
 // nw-contact ADAT OUTDIR: lays out every picture of the data folder on labelled pages,
-// OUTDIR/contact_<folder>_<n>.png, so the whole art set can be reviewed at a glance.
+// OUTDIR/contact_<folder>_<n>.png, so the whole art set can be reviewed at a glance; then the
+// enemies family by family and at play scale, OUTDIR/contact_enemies_<family>.png.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "enemy_pages.h"
 #include "pages.h"
 #include "platform/headless_platform.h"
 #include "platform/picture_file.h"
@@ -91,6 +93,13 @@ int main(int argc, char** argv) {
       }
       ++written;
     }
+  }
+  for (const nw::contact::NamedPage& page : nw::contact::EnemyPages(m, adat)) {
+    if (!nw::SavePicture(page.picture, out / page.file)) {
+      std::cerr << "nw-contact: cannot write " << out / page.file << "\n";
+      return 1;
+    }
+    ++written;
   }
   std::cout << "nw-contact: " << written << " pages in " << out.string() << "\n";
   return 0;

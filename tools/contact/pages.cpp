@@ -55,9 +55,10 @@ Picture Wrapped(const Picture& p, int pitch, int perRow) {
 }
 
 // The picture as it will appear, and how it was changed (for the caption).
-Picture Fitted(const View& view, Room room, std::string& note) {
+Picture Fitted(const View& view, Room room, Scaling scaling, std::string& note) {
   const Picture& p = view.picture;
   for (int scale : {2, 1}) {
+    if (scale == 2 && scaling == Scaling::kAsIs) continue;
     const int limit = scale == 2 ? std::min(kSmall, room.height) : room.height;
     Picture candidate = p;
     std::string wrapped;
@@ -78,14 +79,22 @@ Picture Fitted(const View& view, Room room, std::string& note) {
 
 }  // namespace
 
-PageMaker::PageMaker(MainWindow& m, std::string title, Room room)
-    : m_(m), title_(std::move(title)), room_(room), skyline_(kPageWidth, kHeaderHeight) {
+PageMaker::PageMaker(MainWindow& m, std::string title, Room room, Scaling scaling, Placement placement)
+    : m_(m),
+      title_(std::move(title)),
+      room_(room),
+      scaling_(scaling),
+      placement_(placement),
+      skyline_(kPageWidth, kHeaderHeight),
+      rowX_(kMargin),
+      rowTop_(kHeaderHeight),
+      rowBottom_(kHeaderHeight) {
   room_.width = std::min(room_.width, kPageWidth - 2 * kMargin);
 }
 
 void PageMaker::Add(const std::string& caption, const View& view) {
   std::string note;
-  Picture picture = Fitted(view, room_, note);
+  Picture picture = Fitted(view, room_, scaling_, note);
   const std::string text = caption + " " + view.how + note;
   const int cellWidth = std::max(picture.Width() + 2, static_cast<int>(text.size()) * kCharWidth);
   const int cellHeight = picture.Height() + 2 + kCaptionGap + kCaptionHeight;
@@ -101,16 +110,26 @@ void PageMaker::Add(const std::string& caption, const View& view) {
     if (bestY < 0) bestY = *std::max_element(skyline_.begin(), skyline_.end()), bestX = kMargin;
     return bestY;
   };
-  int x = kMargin, y = best(x);
+  // The next spot in reading order: along the row, or the start of the next one.
+  auto next = [&](int& nextX) {
+    if (rowX_ > kMargin && rowX_ + cellWidth > right) rowX_ = kMargin, rowTop_ = rowBottom_;
+    nextX = rowX_;
+    return rowTop_;
+  };
+  const bool inOrder = placement_ == Placement::kInOrder;
+  int x = kMargin, y = inOrder ? next(x) : best(x);
   const bool pageHasOne =
       std::any_of(placed_.begin(), placed_.end(), [&](const Placed& p) { return p.page == page_; });
   if (y + cellHeight > kMaxPageHeight && pageHasOne) {
     ++page_;
     std::fill(skyline_.begin(), skyline_.end(), kHeaderHeight);
-    y = best(x);
+    rowX_ = kMargin, rowTop_ = rowBottom_ = kHeaderHeight;
+    y = inOrder ? next(x) : best(x);
   }
   placed_.push_back({std::move(picture), text, page_, x, y});
   for (int i = x; i < std::min(kPageWidth, x + cellWidth + kGapX); ++i) skyline_[i] = y + cellHeight + kGapY;
+  rowX_ = x + cellWidth + kGapX;
+  rowBottom_ = std::max(rowBottom_, y + cellHeight + kGapY);
 }
 
 std::vector<Picture> PageMaker::Finish() {
