@@ -6,6 +6,7 @@
 #include "data/tile_props.h"
 #include "platform/dice.h"
 #include "platform/main_window.h"
+#include "play/play_state.h"
 
 namespace nw {
 
@@ -27,6 +28,8 @@ struct Game {
   SaveData Save;
   bool SaveLoaded = false;  // Save holds the player's data (not yet a blank record)
   UnlockFlags Unlocks;
+  // The Act in play: the hero, weapons, effects and the run's state.
+  PlayState Play;
   // The menus' shared items, decoration and the pause screen's answers.
   ScreenState Screen;
 };

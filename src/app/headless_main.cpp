@@ -19,6 +19,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage: netherway-headless --script FILE [--data-home DIR] [--seed N] [--max-frames N]\n"
     "                          [--real-clock] [--data-dir ADAT] [FILE.nwa | FILE.nrp]\n"
+    "                          [--act N [--difficulty D] [--balloon B]]\n"
+    "  --act N          play Act N straight away and print its outcome\n"
     "  --data-home DIR  the player's folder (default: a fresh temporary one)\n"
     "  --data-dir ADAT  read the game's data from ADAT instead of the one beside the program\n"
     "  --real-clock     wait on the real clock instead of the virtual one\n";
@@ -39,8 +41,14 @@ int main(int argc, char** argv) {
   std::string scriptFile, dataHome, dataDir, file;
   long long seed = 1, maxFrames = 200000;
   bool realClock = false;
+  nw::DirectAct direct;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
+    std::string directError;
+    if (nw::ParseDirectActOption(argc, argv, i, direct, directError)) {
+      if (!directError.empty()) return BadArguments(directError);
+      continue;
+    }
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     if (arg == "--help") {
       std::cout << kUsage;
@@ -96,7 +104,7 @@ int main(int argc, char** argv) {
   {
     nw::Game game(platform);
     game.Main.paths = {dataDir.empty() ? nw::FindDataFolder() : std::filesystem::path(dataDir), dataHome};
-    code = nw::RunProgram(game, file);
+    code = nw::RunProgram(game, file, direct);
   }
   if (!scratch.empty()) {
     std::error_code ec;

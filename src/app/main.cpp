@@ -16,14 +16,25 @@ constexpr const char* kUsage =
     "               (Alt+Enter or F11 switches at any time)\n"
     "  FILE         an Act (.nwa) or a replay (.nrp) to play\n"
     "  --help       show this text\n"
-    "  --version    show the game's version\n";
+    "  --version    show the game's version\n"
+    "  --act N [--difficulty D] [--balloon B]\n"
+    "               play Act N straight away (for trying Acts out)\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   bool windowed = false;
   std::string file;
+  nw::DirectAct direct;
   for (int i = 1; i < argc; ++i) {
+    std::string error;
+    if (nw::ParseDirectActOption(argc, argv, i, direct, error)) {
+      if (!error.empty()) {
+        std::cerr << "netherway: " << error << "\n" << kUsage;
+        return 1;
+      }
+      continue;
+    }
     if (std::strcmp(argv[i], "--help") == 0) {
       std::cout << kUsage;
       return 0;
@@ -43,5 +54,5 @@ int main(int argc, char** argv) {
   nw::SdlPlatform platform(windowed);
   nw::Game game(platform);
   game.Main.paths = {nw::FindDataFolder(), nw::DefaultUserFolder()};
-  return nw::RunProgram(game, file);
+  return nw::RunProgram(game, file, direct);
 }

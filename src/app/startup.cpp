@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <charconv>
+#include <cstring>
 #include <iostream>
 #include <new>
 
@@ -13,6 +15,7 @@
 #include "platform/sheet_loading.h"
 #include "platform/sound.h"
 #include "platform/text.h"
+#include "play/play_act.h"
 
 namespace nw {
 namespace {
@@ -49,8 +52,21 @@ void ShowLoadingPage(MainWindow& m) {
   HoldPage(m, 1.0);
 }
 
+void PlayDirectAct(Game& game, const DirectAct& direct) {
+  game.Play.ChosenBalloon = direct.balloon;
+  LoadBalloonSheet(game.Main, direct.balloon);
+  int outcome;
+  do {
+    game.Screen.RestartActRequested = false;
+    outcome = PlayAct(game, direct.act, direct.difficulty, 0);
+  } while (game.Screen.RestartActRequested);
+  const PlayState& p = game.Play;
+  std::cout << "outcome " << outcome << " seconds " << p.ActSeconds << " mana " << p.ActMana << " combo "
+            << p.ActBestCombo << std::endl;
+}
+
 // The window's Activate: the whole game runs inside it.
-void Activate(Game& game, const std::string& fileArgument) {
+void Activate(Game& game, const std::string& fileArgument, const DirectAct& direct) {
   MainWindow& m = game.Main;
   LoadShippedSheets(m);
   DressWindow(m);
@@ -66,6 +82,7 @@ void Activate(Game& game, const std::string& fileArgument) {
   // Still to come: the update check, and opening the file named on the command line
   // (NamesAFile); until then every start goes to the intro.
   (void)fileArgument;
+  if (direct.act >= 0) return PlayDirectAct(game, direct);
   ShowIntro(game);
 }
 
@@ -99,12 +116,35 @@ bool NamesAFile(const std::string& fileArgument) {
   return a != std::string::npos && b - a + 1 > 4;
 }
 
+bool ParseDirectActOption(int argc, char** argv, int& i, DirectAct& direct, std::string& error) {
+  const std::string option = argv[i];
+  int* target = option == "--act"          ? &direct.act
+                : option == "--difficulty" ? &direct.difficulty
+                : option == "--balloon"    ? &direct.balloon
+                                           : nullptr;
+  if (!target) return false;
+  const int low = option == "--act" ? 0 : 1, high = option == "--act"          ? 999
+                                                    : option == "--difficulty" ? 4
+                                                                               : 10;
+  int value = -1;
+  if (i + 1 < argc) {
+    const char* text = argv[++i];
+    auto [end, ec] = std::from_chars(text, text + std::strlen(text), value);
+    if (ec != std::errc() || *end != '\0') value = -1;
+  }
+  if (value < low || value > high)
+    error = option + " needs a number from " + std::to_string(low) + " to " + std::to_string(high);
+  else
+    *target = value;
+  return true;
+}
+
 std::string FatalErrorText(int errorNumber) {
   return "Netherway encountered an error (#" + std::to_string(errorNumber) +
          ")!  Please report this to the author.  Thank you.";
 }
 
-int RunProgram(Game& game, const std::string& fileArgument) {
+int RunProgram(Game& game, const std::string& fileArgument, const DirectAct& direct) {
   try {
     if (!Load(game)) return 0;  // a second copy ends silently
   } catch (const QuitGame& quit) {
@@ -112,7 +152,7 @@ int RunProgram(Game& game, const std::string& fileArgument) {
     return quit.exitCode;
   }
   try {
-    Activate(game, fileArgument);
+    Activate(game, fileArgument, direct);
     ShutdownDirectX(game.Main);
     return 0;
   } catch (const QuitGame& quit) {

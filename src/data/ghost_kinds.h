@@ -96,4 +96,11 @@ constexpr std::string_view GhostName(int kind) {
   return kind >= 0 && kind < kGhostKindCount ? kGhostKinds[kind].name : std::string_view();
 }
 
+// An enemy's hit points on a difficulty: its template's on Easy and Suicide, half as many
+// again on Normal and twice as many on Hard (rounded down).
+constexpr int MaxHitPoints(int kind, int difficulty) {
+  const int template_ = GhostTemplate(kind).HitPoints;
+  return difficulty == 4 ? template_ : template_ * (difficulty + 1) / 2;
+}
+
 }  // namespace nw

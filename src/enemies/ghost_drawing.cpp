@@ -1,0 +1,22 @@
+#include "enemies/ghost_drawing.h"
+
+#include "enemies/enemy_art_sizes.h"
+#include "platform/sprites.h"
+
+namespace nw {
+
+void DrawGhosts(Game& game) {
+  const PlayState& p = game.Play;
+  for (const Ghost& g : game.Act.Ghosts) {
+    if (g.Active != kTrue) continue;
+    if (g.Kind < 0 || g.Kind >= kEnemyKinds) continue;
+    const EnemyArtSize& art = kEnemyArtSizes[g.Kind];
+    if (g.Frame < 0 || g.Frame >= art.frames) continue;
+    const FrameLayout layout{EnemyFrameWidth(art), EnemyFrameHeight(art), EnemyFramePitch(art),
+                             EnemyMaskY(art)};
+    DrawMaskedFrame(game.Main.GFXPage, (g.X - p.CameraX) * 2, (g.Y - p.CameraY) * 2,
+                    game.Main.sheets.GhostPics[g.Kind], layout, g.Frame);
+  }
+}
+
+}  // namespace nw
