@@ -1,0 +1,81 @@
+// One frame of play on a busy Act: the whole frame (simulation, play field and head-up
+// display) and the simulation alone.
+#include <benchmark/benchmark.h>
+
+#include "data/act_file.h"
+#include "game.h"
+#include "platform/headless_platform.h"
+#include "platform/sheet_loading.h"
+#include "platform/sound.h"
+#include "play/effects.h"
+#include "play/play_act.h"
+#include "play/play_field.h"
+
+namespace {
+
+struct BusyAct {
+  nw::HeadlessPlatform platform;
+  nw::Game game{platform};
+
+  BusyAct() {
+    nw::MainWindow& m = game.Main;
+    m.paths.adat = NW_ADAT_DIR;
+    m.paths.user = std::filesystem::temp_directory_path() / "netherway-bench";
+    nw::LoadShippedSheets(m);
+    nw::LoadBalloonSheet(m, 1);
+    nw::InitDirectX(m);
+    nw::LoadAct(game, 666, false);  // the tileset and backdrop of the Lava Ruins
+    nw::ActRecord& act = game.Act;
+    // Walls round the edge, scattered blocks and many animated tiles.
+    for (int r = 1; r <= 24; ++r)
+      for (int c = 1; c <= 32; ++c) {
+        const bool edge = r == 1 || r == 24 || c == 1 || c == 32;
+        act.Tile(c, r) = edge ? 5 : (c * 7 + r * 3) % 5 == 0 ? 21 + (c + r) % 20 : (c + r) % 6 == 0 ? 13 : 0;
+      }
+    nw::PlayState& p = game.Play;
+    p.difficulty = 1;
+    p.zone = 1;
+    p.Balloon = {300, 200, 0, 2, 1, nw::kTrue, 0, nw::kTrue};
+    p.Hearts = 3;
+    p.AmbientShown = true;
+    nw::PlaceAmbience(game);
+    p.AmbientShown = true;
+  }
+
+  // Keeps the table full of long effects and the air full of bombs.
+  void Busy() {
+    nw::PlayState& p = game.Play;
+    for (int i = 1; i <= nw::kEffects; ++i)
+      if (!p.Effects[i].Live) p.Effects[i] = {static_cast<int16_t>(200 + 7 * i), static_cast<int16_t>(150 + 3 * i), 1, nw::kTrue, static_cast<int16_t>(5 + i % 4)};
+    for (int i = 1; i <= nw::kBombs; ++i) p.Bombs[i] = {static_cast<int16_t>(250 + 5 * i), 220, 0, 0, 1, nw::kTrue};
+    p.Balloon.X = 300, p.Balloon.Y = 200;
+  }
+};
+
+void FullFrame(benchmark::State& state) {
+  BusyAct b;
+  for (auto _ : state) {
+    b.Busy();
+    nw::SimulateFrame(b.game);
+    nw::PlaceCamera(b.game);
+    nw::DrawPlayField(b.game);
+    nw::KeepTime(b.game);
+    benchmark::DoNotOptimize(b.game.Main.GFXPage.Pixels());
+  }
+}
+BENCHMARK(FullFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void SimulationOnly(benchmark::State& state) {
+  BusyAct b;
+  for (auto _ : state) {
+    b.Busy();
+    nw::SimulateFrame(b.game);
+    benchmark::DoNotOptimize(b.game.Play.Balloon.X);
+  }
+  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(SimulationOnly)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
