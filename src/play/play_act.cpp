@@ -106,7 +106,9 @@ bool Paused(Game& game) {
   return false;
 }
 
-void Simulate(Game& game) {
+}  // namespace
+
+void SimulateFrame(Game& game) {
   PlayState& p = game.Play;
   MoveShots(game);
   if (p.Balloon.InPlay) BalloonStep(game);
@@ -123,8 +125,6 @@ void Simulate(Game& game) {
   p.Bounced = p.Balloon.InPlay && BalloonOverlapsGhost(game);
   ResolveDamage(game);
 }
-
-}  // namespace
 
 bool KeepTime(Game& game) {
   PlayState& p = game.Play;
@@ -227,7 +227,7 @@ int PlayAct(Game& game, int actNumber, int difficulty, int relicFound, const Pla
     p.Message.clear();
     if (m.LastKey == kKeyEscape && Paused(game)) break;
     // A playback shows the recorded frame here instead of simulating one.
-    if (!p.playback) Simulate(game);
+    if (!p.playback) SimulateFrame(game);
     PlaceCamera(game);
     DrawPlayField(game);
     if (!p.playback && KeepTime(game)) break;

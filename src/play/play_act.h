@@ -17,6 +17,9 @@ void ResetActState(Game& game);
 // TIME OUT counts as a failure). relicFound is -1 when this zone's Cruciform was found
 // before. The caller plays it again while Screen.RestartActRequested is set, and reads
 // Play.ActSeconds, ActBestCombo, ActMana and RelicTaken afterwards.
+// The live simulation of one frame, its fourteen steps in their order.
+void SimulateFrame(Game& game);
+
 // A frame's clock tick, head-up display and centre message, in their order; true when R
 // after a failure restarts the Act.
 bool KeepTime(Game& game);

@@ -114,6 +114,31 @@ TEST_F(PlayTest, ClearingBeforeEveryMagicBalloonIsPoppedMakesAPerfectImpossible)
   EXPECT_EQ(OutcomeAtExit(game()), kComplete);
 }
 
+TEST_F(PlayTest, OrganAndMachineActsOpenOnlyOnceTheirTargetTilesAreGone) {
+  struct Case {
+    int tileset, tile;
+    bool opens;
+  };
+  const Case cases[] = {{4, 23, false}, {4, 24, false}, {4, 25, false}, {4, 22, true},
+                        {5, 22, false}, {5, 23, true},  {0, 23, true}};
+  for (const Case& c : cases) {
+    play() = PlayState{};
+    play().difficulty = 1;
+    play().Balloon.InPlay = kTrue;
+    game().Act.Tileset = c.tileset;
+    game().Act.Tile(10, 10) = c.tile;
+    TestObjective(game());
+    EXPECT_EQ(play().Cleared, c.opens) << "tileset " << c.tileset << " tile " << c.tile;
+    game().Act.Tile(10, 10) = 0;
+  }
+  // Enemies alive keep it shut whatever the tiles.
+  play() = PlayState{};
+  play().Balloon.InPlay = kTrue;
+  play().GhostsAlive = true;
+  TestObjective(game());
+  EXPECT_FALSE(play().Cleared);
+}
+
 TEST_F(PlayTest, TheLastMagicBalloonGivesTheBalloonAHeartButNotTheWalker) {
   for (bool onFoot : {false, true}) {
     play() = PlayState{};

@@ -6,6 +6,7 @@
 
 #include "e2e/run_program.h"
 #include "platform/errors.h"
+#include "platform/keys.h"
 #include "play_fixture.h"
 
 namespace nw {
@@ -72,6 +73,17 @@ TEST_F(PlayTest, TimeRunsOutAtSevenMinutesAndCountsAsAFailure) {
   EXPECT_EQ(PlayAct(game(), kTrainingAct, 1, 0), kFailure);
   EXPECT_EQ(play().ActSeconds, 420);
   EXPECT_EQ(play().Message, "TIME OUT");
+}
+
+TEST_F(PlayTest, QuittingFromThePauseScreenFailsTheActAndStopsTheMusic) {
+  WriteUserAct(kTrainingAct, test::CompiledFixture(test::FixtureSource("flight.txt")));
+  h.platform.Schedule({ScriptLine::Kind::Key, 20, 0, kKeyEscape, {}});
+  h.platform.Schedule({ScriptLine::Kind::Key, 30, 0, 'Q', {}});
+  EXPECT_EQ(PlayAct(game(), kTrainingAct, 1, 0), kFailure);
+  EXPECT_TRUE(game().Screen.QuitActRequested);
+  EXPECT_LT(h.platform.PresentedFrames(), 40);
+  EXPECT_EQ(h.platform.Sound().MusicIn(), "");
+  EXPECT_FALSE(h.main().PauseHoldsMusic);
 }
 
 // The flight: up, right and down onto the exit beside the start.

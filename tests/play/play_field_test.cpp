@@ -6,6 +6,8 @@
 #include <string>
 
 #include "data/ghost_kinds.h"
+#include "enemies/ghost_drawing.h"
+#include "platform/picture_file.h"
 #include "platform/sheet_loading.h"
 #include "support.h"
 
@@ -133,6 +135,33 @@ TEST(Ambience, SlantingRainComesBackFromBeyondTheSideItDriftsFrom) {
       EXPECT_TRUE(a.X >= 1 && a.X <= 1120) << a.X;
     } else {
       EXPECT_TRUE(a.X >= -479 && a.X <= 640) << a.X;
+    }
+  }
+}
+
+TEST(GhostDrawing, OnlyLiveEnemiesOfKindsAndFramesTheirSheetsHave) {
+  struct Case {
+    int16_t active, kind, frame;
+    bool drawn;
+  };
+  // Skulls have 8 frames; a player-made Act may hold any kind and frame.
+  const Case cases[] = {{kTrue, 12, 7, true},   {0, 12, 0, false},     {kTrue, 12, 8, false},
+                        {kTrue, 12, -1, false}, {kTrue, 61, 0, false}, {kTrue, -5, 0, false}};
+  test::HeadlessGame h;
+  h.game.Main.sheets.GhostPics[12] = LoadPicture(std::string(NW_ADAT_DIR) + "/pxl/gst/12.dat");
+  for (const Case& c : cases) {
+    h.game.Act.Ghosts[3] = Ghost{};
+    Ghost& g = h.game.Act.Ghosts[3];
+    g.X = g.Y = 100;
+    g.Active = c.active;
+    g.Kind = c.kind;
+    g.Frame = c.frame;
+    h.game.Main.GFXPage.Fill(kBlack);
+    DrawGhosts(h.game);
+    EXPECT_EQ(HasInk(h.game.Main.GFXPage, 0, 0, 639, 479), c.drawn)
+        << "kind " << c.kind << " frame " << c.frame;
+    if (c.drawn) {
+      EXPECT_FALSE(HasInk(h.game.Main.GFXPage, 218, 0, 639, 479)) << "drawn 18 pixels wide at x 200";
     }
   }
 }
