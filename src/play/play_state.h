@@ -151,7 +151,7 @@ struct PlayState {
   bool Perched = false, OnIce = false, HurtNow = false;
   int FallFrames = 0;
   bool Landed = false, RideUsed = false, DropLock = false;
-  int WeaponDelay = 0, DragTick = 1;
+  int WeaponDelay = 0, DragTick = 0;  // DragTick runs 1..7 from the first frame
   bool WallHit = false, ReboundPlayed = false;
   bool AmbientShown = false;
   int AmbientVariant = 1, StreakSide = 1;

@@ -1,5 +1,7 @@
 #include "play/weapons.h"
 
+#include "play/umbrella_hits.h"
+
 namespace nw {
 
 // The weapons are still to be built: their steps keep their places in the frame.
@@ -12,5 +14,8 @@ void MoveBombs(Game& game) {
 }
 void MoveRocket(Game&) {}
 void RunComboTimers(Game&) {}
+bool UmbrellaHitsBox(const Game&, int, int, int, int) { return false; }
+void DeflectUmbrella(Game&) {}
+void UmbrellaKill(Game&, int) {}
 
 }  // namespace nw
