@@ -1,6 +1,5 @@
 #pragma once
-// The artwork groups of the game. Each writes its finished pictures into adat/, over the
-// labelled stand-ins that DrawPlaceholders wrote first.
+// The artwork groups of the game. Each writes its finished pictures into adat/.
 #include <filesystem>
 
 #include "platform/main_window.h"

@@ -4,7 +4,6 @@
 
 #include "art.h"
 #include "fonts.h"
-#include "placeholders.h"
 #include "platform/headless_platform.h"
 #include "platform/picture_file.h"
 #include "platform/sheets.h"
@@ -27,7 +26,6 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  nw::picgen::DrawPlaceholders(m, adat);
   nw::picgen::DrawMenuArt(m, adat);
   nw::picgen::DrawHeroArt(m, adat);
   nw::picgen::DrawEffectsArt(m, adat);
