@@ -1,5 +1,6 @@
 #pragma once
 // The rules every enemy follows: coming alive at the start of an Act and each frame's turn.
+#include "data/ghost.h"
 #include "game.h"
 
 namespace nw {
@@ -8,7 +9,15 @@ namespace nw {
 bool StartGhosts(Game& game);
 // Every live enemy's turn of the frame, in slot order; sets GhostsAlive.
 void RunGhosts(Game& game);
-// Whether the balloon's hurt box overlaps a live enemy.
+// Whether the balloon's hurt box overlaps a live enemy that can touch the hero.
 bool BalloonOverlapsGhost(const Game& game);
+
+// One step of the kind's behaviour on a copy of the enemy in `slot` (1..50); the caller
+// writes the result back. Kinds without a behaviour come back unchanged.
+Ghost UpdateGhost(Game& game, Ghost ghost, int difficulty, int slot);
+// One frame of movement that bounces off other enemies, the world's edges and solid tiles.
+Ghost MoveGhost(const Game& game, Ghost ghost, int slot);
+// A new enemy in the lowest free slot; nothing when no slot is free or the spot is blocked.
+void SpawnGhost(Game& game, int kind, int x, int y, int difficulty, int mode, int dx, int dy);
 
 }  // namespace nw

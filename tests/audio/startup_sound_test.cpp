@@ -16,7 +16,7 @@ std::vector<Op> OpsOf(HeadlessPlatform& p) {
 
 TEST(StartUpSound, TheSoundObjectsLiveFromLoadToTheExitAtTheLoadingVolumes) {
   Script script;
-  script.lines.push_back({ScriptLine::Kind::End, 80});  // the intro would run on for ever
+  script.lines.push_back({ScriptLine::Kind::End, 80, 0, 0, {}});  // the intro would run on for ever
   test::HeadlessGame h(script);
   ASSERT_EQ(RunProgram(h.game, ""), 0);
   const std::vector<Op> ops = OpsOf(h.platform);

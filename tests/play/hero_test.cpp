@@ -146,7 +146,7 @@ TEST_F(PlayTest, TheLastMagicBalloonGivesTheBalloonAHeartButNotTheWalker) {
     Item& item = game().Act.Items[1];
     item.X = 200, item.Y = 200, item.Shown = kTrue;
     if (onFoot)
-      play().Walker = {200, 200, 0, 0, 0, 1, kTrue, kTrue};
+      play().Walker.X = 200, play().Walker.Y = 200, play().Walker.InPlay = kTrue;
     else
       play().Balloon = {195, 190, 0, 0, 0, kTrue, 0, kTrue};
     TouchMagicBalloons(game());
@@ -193,7 +193,9 @@ TEST_F(PlayTest, RRestartsOnlyAfterAFailureOrATimeOut) {
     const bool restarted = KeepTime(game());
     EXPECT_EQ(restarted, outcome == kFailure || outcome == kTimeOut) << outcome;
     EXPECT_EQ(game().Screen.RestartActRequested, restarted);
-    if (restarted) EXPECT_EQ(play().Outcome, kFailure);
+    if (restarted) {
+      EXPECT_EQ(play().Outcome, kFailure);
+    }
   }
 }
 

@@ -1,0 +1,139 @@
+// New bombs and shots, and what the Bomb and Umbrella keys launch from the balloon and on foot.
+#include "play/launches.h"
+
+#include <array>
+#include <cmath>
+
+#include "platform/dice.h"
+#include "platform/sound.h"
+#include "play/hero.h"
+#include "play/tile_map.h"
+#include "play/weapons.h"
+
+namespace nw {
+namespace {
+
+constexpr int kCollateral = 6, kRocket = 8;
+
+// What each balloon (1..10) launches with: frames between bombs and the umbrella's speed up
+// through the vent (Collateral and Rocket fire their own weapon instead).
+struct BalloonArms {
+  int bombDelay;
+  int throwSpeed;
+};
+constexpr std::array<BalloonArms, 10> kBalloonArms = {{
+    {13, -16},  // Rainbow
+    {10, -13},  // Autumn
+    {28, -13},  // Lightning
+    {14, -16},  // Heavy Metal
+    {28, -16},  // Pink Lace
+    {13, 0},    // Collateral
+    {18, -13},  // Stealth
+    {28, 0},    // Rocket
+    {18, -13},  // Heart
+    {14, -13},  // Impact
+}};
+
+int Roll(Game& game, int sides) { return RollDice(game.dice, sides); }
+
+void UmbrellaKey(Game& game) {
+  PlayState& p = game.Play;
+  const BalloonRecord& b = p.Balloon;
+  if (p.ChosenBalloon == kCollateral) {
+    if (p.WeaponDelay != 0) return;
+    AddBomb(game, b.X + 7, b.Y + 20, b.DX, b.DY - 13, false);  // straight up, carried along
+    p.WeaponDelay = 21;
+    PlaySound(game.Main, "drop");
+  } else if (p.ChosenBalloon == kRocket) {
+    if (p.Rocket.Flying || p.WeaponDelay != 0) return;
+    RocketRecord& r = p.Rocket;
+    r.X = b.X + 5;
+    r.Y = b.Y + 10;
+    r.DY = b.DY;
+    r.DX = b.DX;
+    r.Flying = kTrue;
+    PlaySound(game.Main, "rocket");
+    p.WeaponDelay = 70;
+  } else if (b.HasUmbrella && p.UmbrellaAllowed) {
+    UmbrellaRecord& u = p.Umbrella;
+    p.Balloon.HasUmbrella = 0;
+    u.X = b.X + 5;
+    u.Y = b.Y + 10;
+    u.DY = b.DY + kBalloonArms[p.ChosenBalloon - 1].throwSpeed;
+    u.DX = b.DX;
+    u.Thrown = kTrue;
+    PlaySound(game.Main, "umbrella");
+    p.CatchTimer = 0;  // a throw soon after a rewarded catch keeps the combo going
+  }
+}
+
+}  // namespace
+
+void AddBomb(Game& game, int x, int y, int dx, int dy, bool thrown) {
+  PlayState& p = game.Play;
+  for (int i = 1; i <= kBombs; ++i) {
+    Bomb& bomb = p.Bombs[i];
+    if (bomb.Live) continue;
+    bomb.Live = kTrue;
+    bomb.X = x;
+    bomb.Y = y;
+    bomb.Frame = 1;
+    bomb.DX = dx;
+    bomb.DY = dy;
+    p.BombThrown[i] = thrown ? kTrue : 0;
+    p.BombInLiquid[i] = IsLiquidAt(game, x + 4, y + 6) ? kTrue : 0;
+    return;
+  }
+}
+
+void AddShot(Game& game, int x, int y, int dx, int dy) {
+  for (Bomb& shot : game.Play.Shots) {
+    if (shot.Live) continue;
+    shot.Live = kTrue;
+    shot.X = x;
+    shot.Y = y;
+    shot.Frame = 1;
+    shot.DX = dx;
+    shot.DY = dy;
+    PlaySound(game.Main, Roll(game, 2) == 1 ? "shot1" : "shot2");
+    return;
+  }
+}
+
+void BalloonWeapons(Game& game) {
+  PlayState& p = game.Play;
+  BalloonRecord& b = p.Balloon;
+  if (ControlHeld(game, kControlUmbrella)) UmbrellaKey(game);
+  if (!ControlHeld(game, kControlBomb) || !p.BombsAllowed || b.BombDelay != 0) return;
+  if (p.ChosenBalloon == kCollateral) {
+    AddBomb(game, b.X + 5 + Roll(game, 2), b.Y + 20, b.DX - 3, b.DY - 1, false);
+    AddBomb(game, b.X + 5 + Roll(game, 2), b.Y + 20, b.DX + 3, b.DY - 1, false);
+  } else {
+    AddBomb(game, b.X + 5 + Roll(game, 2), b.Y + 20, b.DX, b.DY - 1, false);
+  }
+  b.BombDelay = kBalloonArms[p.ChosenBalloon - 1].bombDelay;
+  PlaySound(game.Main, "drop");
+}
+
+void WalkerWeapons(Game& game) {
+  PlayState& p = game.Play;
+  WalkerRecord& w = p.Walker;
+  if (w.BombDelay != 0 || !p.BombsAllowed) return;
+  const bool right = w.FacingRight != 0;
+  if (p.InLiquid) {
+    if (right)
+      AddBomb(game, w.X + 4, w.Y + 3, w.DX + 4, w.DY - 4, false);
+    else
+      AddBomb(game, w.X + 1, w.Y + 3, w.DX - 4, w.DY - 4, false);
+  } else if (!ControlHeld(game, kControlDown)) {
+    // At an angle: higher when he jumps, lower when he falls.
+    AddBomb(game, w.X + 1, w.Y + 1, w.DX + (right ? 5 : -5), w.DY - 5, true);
+  } else {
+    AddBomb(game, w.X + 1, w.Y + 1, static_cast<int>(std::floor(w.DX * 1.5)), w.DY - 11, true);
+  }
+  PlaySound(game.Main, "drop");
+  w.BombDelay = 13;
+  w.PoseTime = 3;
+}
+
+}  // namespace nw
