@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "data/act_file.h"
+#include "data/ghost_kinds.h"
 #include "game.h"
 #include "platform/headless_platform.h"
 #include "platform/sheet_loading.h"
@@ -42,6 +43,28 @@ struct BusyAct {
     p.AmbientShown = true;
   }
 
+  // Fifty enemies of the moving kinds about the room and thirty shots in the air, kept alive
+  // so that every frame has them all.
+  void Crowded() {
+    static constexpr int kKinds[] = {0, 1, 2, 5, 7, 11, 12, 18, 19, 21, 24, 30, 31, 35, 54, 55};
+    nw::PlayState& p = game.Play;
+    for (int i = 1; i <= nw::kActGhosts; ++i) {
+      nw::Ghost& g = game.Act.Ghosts[i];
+      if (g.Active) continue;
+      g = nw::GhostTemplate(kKinds[i % std::size(kKinds)]);
+      g.X = static_cast<int16_t>(40 + (i % 10) * 56);
+      g.Y = static_cast<int16_t>(40 + (i / 10) * 80);
+      g.Active = nw::kTrue;
+      g.HitPoints = 1000;
+    }
+    for (int i = 1; i <= nw::kShots; ++i)
+      if (!p.Shots[i].Live) p.Shots[i] = {static_cast<int16_t>(30 + 19 * i), 60, 1, 1, 1, nw::kTrue};
+    p.Invulnerable = true;
+    p.InvulnerableSince = p.ActClock;
+    p.Balloon.InPlay = nw::kTrue;
+    p.Hearts = 3;
+  }
+
   // Keeps the table full of long effects and the air full of bombs.
   void Busy() {
     nw::PlayState& p = game.Play;
@@ -75,6 +98,21 @@ void SimulationOnly(benchmark::State& state) {
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(SimulationOnly)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same with fifty live enemies and thirty enemy shots.
+void CrowdedFrame(benchmark::State& state) {
+  BusyAct b;
+  for (auto _ : state) {
+    b.Busy();
+    b.Crowded();
+    nw::SimulateFrame(b.game);
+    nw::PlaceCamera(b.game);
+    nw::DrawPlayField(b.game);
+    nw::KeepTime(b.game);
+    benchmark::DoNotOptimize(b.game.Main.GFXPage.Pixels());
+  }
+}
+BENCHMARK(CrowdedFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
