@@ -146,21 +146,22 @@ void Die(Game& game, Ghost& g, int difficulty) {
     AddEffect(game, x, g.Y + GhostRoll(game, g.Height) - 10, large ? kFireball : kBlast);
   }
   PlaySound(game.Main, large ? "kill2" : "kill1");
-  switch (g.Kind) {
+  const Ghost dead = g;  // a child may be spawned into this very slot
+  switch (dead.Kind) {
     case 32: ClearConstructorTiles(game); break;
     case 15:
       // The puppies' vertical offset is drawn from the width as well.
       for (int k = difficulty == 1 ? 2 : 3; k > 0; --k) {
-        const int x = g.X + GhostRoll(game, g.Width - 10);
-        SpawnGhost(game, 21, x, g.Y + GhostRoll(game, g.Width - 10), difficulty, 0, 0, 0);
+        const int x = dead.X + GhostRoll(game, dead.Width - 10);
+        SpawnGhost(game, 21, x, dead.Y + GhostRoll(game, dead.Width - 10), difficulty, 0, 0, 0);
       }
       break;
     case 53:
       for (int k = difficulty + 2; k > 0; --k) {
         const int dx = GhostRoll(game, 11) - 6;
-        AddShot(game, g.X + 7, g.Y, dx, -GhostRoll(game, 7));
+        AddShot(game, dead.X + 7, dead.Y, dx, -GhostRoll(game, 7));
       }
-      SpawnGhost(game, 54, g.X + 7, g.Y, difficulty, 0, 0, 0);
+      SpawnGhost(game, 54, dead.X + 7, dead.Y, difficulty, 0, 0, 0);
       break;
     default: break;
   }
@@ -243,7 +244,7 @@ bool SolidInCells(const Game& game, int c0, int c1, int r0, int r1, bool firstCo
   r0 = std::clamp(r0, 1, kRows), r1 = std::clamp(r1, 1, kRows);
   for (int c = c0; c <= c1; ++c) {
     for (int r = r0; r <= r1; ++r)
-      if (!game.TileProps.Has(game.Act.Tile(c, r), kIncorporeal)) return true;
+      if (IsSolidAt(game, (c - 1) * 20, (r - 1) * 20)) return true;
     if (firstColumnOnly) break;
   }
   return false;

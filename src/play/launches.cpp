@@ -34,6 +34,11 @@ constexpr std::array<BalloonArms, 10> kBalloonArms = {{
     {14, -13},  // Impact
 }};
 
+// A balloon number outside 1..10 (a damaged replay) fights as the Rainbow.
+const BalloonArms& ArmsOf(int balloon) {
+  return kBalloonArms[static_cast<size_t>(balloon >= 1 && balloon <= 10 ? balloon - 1 : 0)];
+}
+
 int Roll(Game& game, int sides) { return RollDice(game.dice, sides); }
 
 void UmbrellaKey(Game& game) {
@@ -59,7 +64,7 @@ void UmbrellaKey(Game& game) {
     p.Balloon.HasUmbrella = 0;
     u.X = b.X + 5;
     u.Y = b.Y + 10;
-    u.DY = b.DY + kBalloonArms[p.ChosenBalloon - 1].throwSpeed;
+    u.DY = b.DY + ArmsOf(p.ChosenBalloon).throwSpeed;
     u.DX = b.DX;
     u.Thrown = kTrue;
     PlaySound(game.Main, "umbrella");
@@ -111,7 +116,7 @@ void BalloonWeapons(Game& game) {
   } else {
     AddBomb(game, b.X + 5 + Roll(game, 2), b.Y + 20, b.DX, b.DY - 1, false);
   }
-  b.BombDelay = kBalloonArms[p.ChosenBalloon - 1].bombDelay;
+  b.BombDelay = ArmsOf(p.ChosenBalloon).bombDelay;
   PlaySound(game.Main, "drop");
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/controls.h"
 #include "play/effects.h"
 #include "play/play_fixture.h"
 #include "play/umbrella_hits.h"
@@ -100,6 +101,41 @@ TEST_F(WeaponsTest, WithEveryBombLiveAThrowStillSoundsAndWaits) {
   EXPECT_TRUE(play().BombThrown[7]);
 }
 
+TEST_F(WeaponsTest, WalkerThrowsByWaterFacingAndTheDownKey) {
+  struct Case {
+    bool liquid, down, right;
+    int dx, dy;                // the walker's speed; he stands at (300, 200)
+    int x, y, bombDX, bombDY;  // the bomb it makes
+    bool thrown;
+  };
+  // The Down cases come last: the key stays held once scheduled.
+  constexpr Case kCases[] = {
+      {true, false, true, 1, 2, 304, 203, 5, -2, false},
+      {true, false, false, 1, 2, 301, 203, -3, -2, false},
+      {false, false, true, -1, 3, 301, 201, 4, -2, true},
+      {false, false, false, 2, 0, 301, 201, -3, -5, true},
+      {false, true, true, 3, 0, 301, 201, 4, -11, true},    // 4.5 rounds down
+      {false, true, true, -1, 0, 301, 201, -2, -11, true},  // so does -1.5: to -2
+      {false, true, false, -3, 2, 301, 201, -5, -9, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.liquid << c.down << c.right << " " << c.dx);
+    if (c.down) Hold(game().Save.Keys()[kControlDown]);
+    PutWalker(300, 200);
+    WalkerRecord& w = play().Walker;
+    w.DX = c.dx, w.DY = c.dy, w.FacingRight = c.right ? kTrue : 0, w.BombDelay = 0;
+    play().InLiquid = c.liquid;
+    play().Bombs[1] = Bomb{};
+    WalkerWeapons(game());
+    const Bomb& b = play().Bombs[1];
+    EXPECT_EQ(b.X, c.x);
+    EXPECT_EQ(b.Y, c.y);
+    EXPECT_EQ(b.DX, c.bombDX);
+    EXPECT_EQ(b.DY, c.bombDY);
+    EXPECT_EQ(play().BombThrown[1] != 0, c.thrown);
+  }
+}
+
 TEST_F(WeaponsTest, BombsBurstOnWallsAndTheDragTickRuns) {
   TileAtPoint(210, 100, kWall);
   play().Bombs[1] = Bomb{200, 95, 0, 5, 1, kTrue};  // flies right into the wall
@@ -163,6 +199,28 @@ TEST_F(WeaponsTest, UmbrellaLandingEndsTheComboUnlessItSlidesOnIce) {
     EXPECT_EQ(play().Umbrella.DY, 0);
     EXPECT_EQ(play().ComboKills, floor == kIce ? 2 : 0);
     EXPECT_EQ(play().ComboGrace, floor == kIce ? 40 : 0);
+  }
+}
+
+TEST_F(WeaponsTest, UmbrellaReboundsOffWalls) {
+  struct Case {
+    int x, y, dx, dy, wallX;  // the wall fills the cell of (wallX, 105)
+    int endX, endDX, endDY;
+  };
+  constexpr Case kCases[] = {
+      {100, 100, -4, -4, 90, 100, 3, -1},  // rising at 3, halved toward zero
+      {90, 100, 4, -4, 110, 90, -3, -1},
+      {90, 97, 4, 2, 110, 90, -3, 0},  // falling: it stops falling
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+    TileAtPoint(c.wallX, 105, kWall);
+    Throw(c.x, c.y, c.dx, c.dy);
+    MoveUmbrella(game());
+    EXPECT_EQ(play().Umbrella.X, c.endX);
+    EXPECT_EQ(play().Umbrella.DX, c.endDX);
+    EXPECT_EQ(play().Umbrella.DY, c.endDY);
+    TileAtPoint(c.wallX, 105, 0);
   }
 }
 
