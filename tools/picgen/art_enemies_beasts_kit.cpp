@@ -236,8 +236,8 @@ void Sculpt::Render(Picture& canvas, std::span<const Material> materials, double
         v = 0.2 + 0.86 * lambert + m.dither * (Bayer(x, y) - 0.5);
         if (m.grain) v += m.grain(x + 0.5, y + 0.5);
         tone = v < 0.3 ? 0 : v < 0.52 ? 1 : v < 0.74 ? 2 : 3;
-        const double spec = std::pow(std::max(0.0, Dot(cell.normal, kHalfway)), m.sharpness) * m.gloss * 2.2;
-        if (spec > 0.5 && tone >= 2) tone = 4;
+        const double glint = std::pow(std::max(0.0, Dot(cell.normal, kHalfway)), m.sharpness) * m.gloss * 2.2;
+        if (glint > 0.5 && tone >= 2) tone = 4;
       }
       canvas.SetPixel(x, y, m.ramp[tone]);
     }

@@ -127,17 +127,17 @@ Colour ShadeNormal(const Material& m, V3 n, int x, int y) {
     const double h = n.y + noise * 0.5 - 0.25 * n.x;
     int t = h < -0.6 ? 2 : h < -0.2 ? 3 : h < 0.12 ? 4 : h < 0.3 ? 0 : h < 0.65 ? 1 : 2;
     const double d = Dot(n, kLight);
-    const double spec = 2 * d * n.z - kLight.z;
-    if (spec > 0.93) t = 4;
+    const double glint = 2 * d * n.z - kLight.z;
+    if (glint > 0.93) t = 4;
     return m.ramp[t];
   }
   const double d = Dot(n, kLight);
   double v = 0.22 + 0.73 * std::max(0.0, d) + noise;
   int t = ToneOf(v);
   if (m.finish == Finish::kMetal) {
-    const double spec = 2 * d * n.z - kLight.z;  // how straight the light bounces at the eye
-    if (spec > 0.9) t = 4;
-    if (spec > 0.985) return Mix(m.ramp[4], Rgb(255, 255, 255), 0.5);
+    const double glint = 2 * d * n.z - kLight.z;  // how straight the light bounces at the eye
+    if (glint > 0.9) t = 4;
+    if (glint > 0.985) return Mix(m.ramp[4], Rgb(255, 255, 255), 0.5);
   }
   return m.ramp[t];
 }
