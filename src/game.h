@@ -34,4 +34,7 @@ struct Game {
   ScreenState Screen;
 };
 
+// One roll of a die with `sides` sides (1..sides) on the game's dice.
+inline int Roll(Game& game, int sides) { return RollDice(game.dice, sides, 1); }
+
 }  // namespace nw

@@ -19,8 +19,6 @@ int StarLevel(Game& game) { return 119 + 17 * Roll(game, 8); }
 
 }  // namespace
 
-int Roll(Game& game, int sides) { return RollDice(game.dice, sides, 1); }
-
 void DrawStar(Game& game, const Star& star, int x, int y) {
   Picture& page = game.Main.GFXPage;
   const int target = RedOf(star.target), level = RedOf(star.colour);

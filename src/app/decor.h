@@ -8,8 +8,6 @@
 namespace nw {
 
 constexpr Colour Grey(int level) { return Rgb(level, level, level); }
-// A roll of 1..sides on the game's dice.
-int Roll(Game& game, int sides);
 
 // A star drawn by its target level: the dimmest as a 2 x 2 square, the middle ones as
 // twinkling crosses, the brightest as single pixels.

@@ -16,8 +16,6 @@ constexpr int kLightning = 3;
 constexpr float kInvulnerableSeconds = 1.8f;
 constexpr int kBurnerSlot = 4, kSplashSlot = 1;
 
-int Roll(Game& game, int sides) { return RollDice(game.dice, sides, 1); }
-
 // A hurt, unless the hero cannot be hurt now or already is this frame.
 bool Hurt(PlayState& p) {
   if (p.Invulnerable || p.HurtPending) return false;

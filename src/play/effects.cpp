@@ -13,8 +13,6 @@
 namespace nw {
 namespace {
 
-int Roll(Game& game, int sides) { return RollDice(game.dice, sides); }
-
 bool IsLive(const Effect& e) { return e.Live != 0; }
 
 // How each type is drawn, in which pass, and the step at which it is over.

@@ -13,8 +13,6 @@ namespace {
 constexpr int kFinalQuestZone = 11;
 constexpr int kSuicide = 4;
 
-int Roll(Game& game, int sides) { return RollDice(game.dice, sides, 1); }
-
 // A player who has beaten this Act on Suicide may walk on when the balloon is lost (in the
 // training courses, beating the last course on Suicide earns it everywhere there).
 bool MayBailOut(const Game& game) {

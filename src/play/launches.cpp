@@ -39,8 +39,6 @@ const BalloonArms& ArmsOf(int balloon) {
   return kBalloonArms[static_cast<size_t>(balloon >= 1 && balloon <= 10 ? balloon - 1 : 0)];
 }
 
-int Roll(Game& game, int sides) { return RollDice(game.dice, sides); }
-
 void UmbrellaKey(Game& game) {
   PlayState& p = game.Play;
   const BalloonRecord& b = p.Balloon;

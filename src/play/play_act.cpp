@@ -33,8 +33,6 @@ constexpr int kLightning = 3, kHeavyMetal = 4, kRocket = 8, kHeart = 9;
 
 constexpr std::array<std::string_view, 5> kOutcomeTexts = {"", "FAILURE", "COMPLETE", "PERFECT", "TIME OUT"};
 
-int Roll(Game& game, int sides) { return RollDice(game.dice, sides, 1); }
-
 void SetUpItemsAndRelic(Game& game) {
   PlayState& p = game.Play;
   Item& relic = game.Act.Relic;

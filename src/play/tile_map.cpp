@@ -18,8 +18,6 @@ constexpr int kLastSheetATile = 20;
 constexpr int kVisibleColumns = 18;  // one more than the 16 a window needs, for the scroll
 constexpr int kVisibleRows = 14;
 
-int Roll(Game& game, int sides) { return RollDice(game.dice, sides); }
-
 // A player-made Act may put a body anywhere, so a cell number outside the map is taken as
 // the edge cell beside it rather than read or written outside.
 int ClampColumn(int column) { return std::clamp(column, 1, kMapColumns); }

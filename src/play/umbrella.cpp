@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kPinkLace = 5, kSuicide = 4;
 
-int Roll(Game& game, int sides) { return RollDice(game.dice, sides); }
-
 bool Overlap(int aLeft, int aRight, int bLeft, int bRight) { return aLeft <= bRight && bLeft <= aRight; }
 
 void FallAndFloat(Game& game) {
