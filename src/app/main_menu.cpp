@@ -7,6 +7,7 @@
 #include "app/menu_entries.h"
 #include "app/message_box.h"
 #include "app/soundtrack_player.h"
+#include "campaign/campaign_screen.h"
 #include "platform/music.h"
 #include "platform/sound.h"
 
@@ -80,8 +81,8 @@ void MainMenu(Game& game) {
     cursor = chosen;
     switch (entries[chosen - 1].action) {
       case TopChoice::kPlayGame:
-        // The campaign screen opens from here once it is built.
         FadeMusic(m, 50, 0, 5, 0);
+        CampaignScreen(game);
         PlayMenuMusic(m);
         break;
       case TopChoice::kStory: StoryMenu(game); break;
