@@ -69,13 +69,14 @@ void DrawRune(MainWindow& m, int rune, int x, int y, bool mirrored) {
 void DrawTitle(MainWindow& m, int zone, int x) {
   const ZoneTitle t = ZoneTitleOf(zone);
   Centred(m, t.top, 53, x + 30, x + 150);
-  Centred(m, t.bottom, 66, x + 30, x + 150, true);
   if (t.leftRune > 0) {
+    Centred(m, t.bottom, 66, x + 30, x + 150, true);
     DrawRune(m, t.leftRune, x + 12, 55, false);
     DrawRune(m, t.rightRune, x + 148, 55, true);
-  } else {  // the Keychambers: a Cruciform on either side, the keys that go home there
-    DrawIcon(m, kIconCruciform, x + 17, 60);
-    DrawIcon(m, kIconCruciform, x + 153, 60);
+  } else {  // the Keychambers: a long name, and a Cruciform either side of "Realm Of"
+    Centred(m, t.bottom, 66, x, x + kPanelWidth, true);
+    DrawIcon(m, kIconCruciform, x + 36, 52);
+    DrawIcon(m, kIconCruciform, x + 136, 52);
   }
 }
 
