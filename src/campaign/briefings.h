@@ -14,7 +14,8 @@ std::array<std::string, kTrainingCourses + 1> TrainingBriefings(const Controls& 
 
 // The box before the first Act of the final quest.
 inline constexpr const char* kFinalQuestBriefing =
-    "Barnaby's final quest is to restore the holy Reruzizove to their rightful places, locking shut the gates "
+    "Barnaby's final quest is to restore the holy Reruzizove to their rightful places, locking shut the "
+    "gates "
     "of Hell once more!\r\r"
     "To do this, Barnaby must journey to each of the ten Realms from which a Cruciform has been stolen, and "
     "place the artefact back in its Keystone.\r\r"

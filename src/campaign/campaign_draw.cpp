@@ -22,6 +22,11 @@ constexpr int kRuneSize = 20, kRunePitch = 21, kRuneMaskY = 21;
 constexpr int kRealmPieceWidth = 161, kRealmPieceHeight = 120, kRealmPitch = 121;
 constexpr Colour kFrameColour = Rgb(150, 130, 110), kBoxColour = Rgb(90, 78, 66);
 constexpr Colour kPanelFill = Rgb(14, 10, 12);
+// The mini-map's colours per zone: filled tiles, then empty ones.
+constexpr Colour kZoneColour[kLastRealm + 1][2] = {{2816, 1039},      {723723, 17},      {1513239, 1447178},
+                                                   {723723, 4352},    {726039, 17},      {1048592, 5657},
+                                                   {723723, 1380099}, {1382168, 394758}, {2061, 1032},
+                                                   {726295, 1290},    {723723, 394758}};
 
 // The next count the Realms' completed grades are heading for, or 0 when none is left.
 int NextCompletedTarget(const Game& game, int completed) {
@@ -35,7 +40,9 @@ void DrawIcon(MainWindow& m, int column, int x, int y) {
   DrawMasked(m.GFXPage, x, y, m.sheets.IconPics, column, 0, column, kIconMaskY, kIconSize, kIconHeight);
 }
 
-void Text(MainWindow& m, std::string_view text, int x, int y) { DrawText(m, text, 1, x, y, kSrcPaint, kSrcAnd); }
+void Text(MainWindow& m, std::string_view text, int x, int y) {
+  DrawText(m, text, 1, x, y, kSrcPaint, kSrcAnd);
+}
 void Centred(MainWindow& m, std::string_view text, int y, int left, int right, bool bold = false) {
   DrawTextCentred(m, text, 1, y, kSrcPaint, kSrcAnd, left, right, nullptr, bold);
 }
@@ -60,10 +67,10 @@ void DrawRune(MainWindow& m, int rune, int x, int y, bool mirrored) {
     DrawMasked(m.GFXPage, x, y, m.sheets.RunePics, fx, 0, fx, kRuneMaskY, kRuneSize, kRuneSize);
     return;
   }
-  StretchBlit(m.GFXPage, x, y, kRuneSize, kRuneSize, m.sheets.RunePics, fx + kRuneSize, kRuneMaskY, -kRuneSize,
-              kRuneSize, kSrcAnd);
-  StretchBlit(m.GFXPage, x, y, kRuneSize, kRuneSize, m.sheets.RunePics, fx + kRuneSize, 0, -kRuneSize, kRuneSize,
-              kSrcPaint);
+  StretchBlit(m.GFXPage, x, y, kRuneSize, kRuneSize, m.sheets.RunePics, fx + kRuneSize, kRuneMaskY,
+              -kRuneSize, kRuneSize, kSrcAnd);
+  StretchBlit(m.GFXPage, x, y, kRuneSize, kRuneSize, m.sheets.RunePics, fx + kRuneSize, 0, -kRuneSize,
+              kRuneSize, kSrcPaint);
 }
 
 void DrawTitle(MainWindow& m, int zone, int x) {
@@ -130,7 +137,8 @@ void DrawDifficultyList(Game& game, const CampaignState& s, int x) {
     }
     Highlight(m, s, x, 237 + 15 * s.SelDifficulty + s.ListMove);
   } else {
-    GradeIcon(m, game.Save.Grade(s.SelZone, s.SelAct, PlayedDifficulty(s.SelZone, s.SelAct, kEasy)), x + 18, 252);
+    GradeIcon(m, game.Save.Grade(s.SelZone, s.SelAct, PlayedDifficulty(s.SelZone, s.SelAct, kEasy)), x + 18,
+              252);
     Text(m, "Play", x + 30, 252);
     Highlight(m, s, x, 252);
   }
@@ -166,15 +174,18 @@ void DrawPanel(Game& game, const CampaignState& s, int zone, int x) {
   // The zone's picture, or the chosen Act's map once an Act is chosen.
   DrawBox(page, x + 8, 90, x + 171, 212, kBoxColour, kPenCopy);
   const bool map = selected && s.Stage != kChooseAct && zone != kFinalQuestZone;
-  Blit(page, x + 9, 91, kRealmPieceWidth, kRealmPieceHeight, m.sheets.RealmPics, 0, map ? 0 : kRealmPitch * (zone + 1),
-       kSrcCopy);
+  Blit(page, x + 9, 91, kRealmPieceWidth, kRealmPieceHeight, m.sheets.RealmPics, 0,
+       map ? 0 : kRealmPitch * (zone + 1), kSrcCopy);
   if (IsRealm(zone) && game.Save.CruciformFound[zone] == -1) DrawIcon(m, kIconCruciform, x + 156, 187);
 
   FramedBox(page, x + 8, 220, x + 171, 390);
   if (selected) {
-    if (s.Stage == kChooseAct) DrawActList(game, s, zone, x);
-    else if (s.Stage == kChooseDifficulty) DrawDifficultyList(game, s, x);
-    else DrawBalloonList(game, s, x);
+    if (s.Stage == kChooseAct)
+      DrawActList(game, s, zone, x);
+    else if (s.Stage == kChooseDifficulty)
+      DrawDifficultyList(game, s, x);
+    else
+      DrawBalloonList(game, s, x);
   }
 
   FramedBox(page, x + 8, 398, x + 171, 431);
@@ -206,6 +217,18 @@ void MoveAndDrawSpecks(Game& game, CampaignState& s) {
   }
 }
 
+void DrawMiniMap(Game& game, int zone) {
+  Picture& sheet = game.Main.sheets.RealmPics;
+  for (int row = 1; row <= kMapRows; ++row)
+    for (int column = 1; column <= kMapColumns; ++column) {
+      const Colour base = kZoneColour[zone][game.Act.Tile(column, row) > 0 ? 0 : 1];
+      const Colour colour =
+          base * static_cast<Colour>(7 + Roll(game, 3));  // a little grain: 8, 9 or 10 times
+      const int x = 5 * (column - 1), y = 5 * (row - 1);
+      FillBox(sheet, x, y, x + 4, y + 4, colour, kPenCopy);
+    }
+}
+
 ProgressCounters CountersOf(const Game& game) {
   ProgressCounters c;
   if (game.Unlocks.ZonesOpen == 0) return c;
@@ -213,8 +236,10 @@ ProgressCounters CountersOf(const Game& game) {
   const int completed = CompletedCount(save), perfected = PerfectedCount(save);
   if (const int target = NextCompletedTarget(game, completed); target > 0)
     c.completed = std::to_string(completed) + " / " + std::to_string(target);
-  if (perfected < 180 && completed >= 180) c.perfected = std::to_string(perfected) + " / 180";
-  else if (perfected >= 180 && perfected < 400 && completed >= 400) c.perfected = std::to_string(perfected) + " / 400";
+  if (perfected < 180 && completed >= 180)
+    c.perfected = std::to_string(perfected) + " / 180";
+  else if (perfected >= 180 && perfected < 400 && completed >= 400)
+    c.perfected = std::to_string(perfected) + " / 400";
   const UnlockFlags& u = game.Unlocks;
   if (!u.BalloonOpen[3]) c.bestTime = MinutesSeconds(BestTimeOverall(save)) + " / 01:00";
   if (CruciformCount(save) < 10) c.cruciforms = std::to_string(CruciformCount(save)) + " / 10";

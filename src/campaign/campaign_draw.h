@@ -13,6 +13,9 @@ void DrawProgressCounters(Game& game);
 // The open zones near the selected one, side by side, the selected one with its list.
 void DrawZonePanels(Game& game, const CampaignState& s);
 
+// Draws the chosen Act's map into the realm sheet's scratch slot, one 5 x 5 square a tile.
+void DrawMiniMap(Game& game, int zone);
+
 // The counters' texts ("" when a counter leads nowhere any more), for the screen and tests.
 struct ProgressCounters {
   std::string completed, perfected, bestTime, cruciforms, bestMana, bestCombo;

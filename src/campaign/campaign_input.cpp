@@ -2,22 +2,16 @@
 
 #include <algorithm>
 
+#include "campaign/campaign_draw.h"
 #include "campaign/world.h"
 #include "data/act_file.h"
 #include "data/save_file.h"
 #include "platform/input.h"
 #include "platform/keys.h"
-#include "platform/primitives.h"
 #include "platform/sound.h"
 
 namespace nw {
 namespace {
-
-// The mini-map's colours per zone: filled tiles, then empty ones.
-constexpr Colour kZoneColour[kLastRealm + 1][2] = {
-    {2816, 1039},       {723723, 17},     {1513239, 1447178}, {723723, 4352},
-    {726039, 17},       {1048592, 5657},  {723723, 1380099},  {1382168, 394758},
-    {2061, 1032},       {726295, 1290},   {723723, 394758}};
 
 void StartListMove(MainWindow& m, CampaignState& s, int direction) {
   s.moveDirection = direction;
@@ -43,8 +37,10 @@ CampaignCommand Enter(Game& game, CampaignState& s) {
       PlaySound(m, "portal2");
       s.Stage = kChooseDifficulty;
       LoadAct(game, ActNumberOf(s.SelZone, s.SelAct), false);
-      if (!ChoosesDifficulty(s.SelZone)) s.SelDifficulty = kEasy;
-      else s.SelDifficulty = std::min(s.SelDifficulty, HardestDifficulty(game.Unlocks));
+      if (!ChoosesDifficulty(s.SelZone))
+        s.SelDifficulty = kEasy;
+      else
+        s.SelDifficulty = std::min(s.SelDifficulty, HardestDifficulty(game.Unlocks));
       if (s.SelZone != kFinalQuestZone) DrawMiniMap(game, s.SelZone);
       return CampaignCommand::kNone;
     case kChooseDifficulty:
@@ -154,17 +150,6 @@ void AdvanceAnimations(CampaignState& s) {
       s.moveDirection = 0;
     }
   }
-}
-
-void DrawMiniMap(Game& game, int zone) {
-  Picture& sheet = game.Main.sheets.RealmPics;
-  for (int row = 1; row <= kMapRows; ++row)
-    for (int column = 1; column <= kMapColumns; ++column) {
-      const Colour base = kZoneColour[zone][game.Act.Tile(column, row) > 0 ? 0 : 1];
-      const Colour colour = base * static_cast<Colour>(7 + Roll(game, 3));  // a little grain: 8, 9 or 10 times
-      const int x = 5 * (column - 1), y = 5 * (row - 1);
-      FillBox(sheet, x, y, x + 4, y + 4, colour, kPenCopy);
-    }
 }
 
 }  // namespace nw

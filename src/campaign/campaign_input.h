@@ -18,7 +18,4 @@ void AdvanceAnimations(CampaignState& s);
 int ListLength(const Game& game, const CampaignState& s);
 int& SelectedItem(CampaignState& s);
 
-// Draws the chosen Act's map into the realm sheet's scratch slot, one 5 x 5 square a tile.
-void DrawMiniMap(Game& game, int zone);
-
 }  // namespace nw

@@ -9,9 +9,9 @@
 namespace nw {
 
 constexpr int kSpecks = 70;
-constexpr int kZoneScrollEnd = 205;   // a zone change slides the panels this far
+constexpr int kZoneScrollEnd = 205;  // a zone change slides the panels this far
 constexpr int kZoneScrollStep = 15;
-constexpr int kListMoveEnd = 15;      // one list line
+constexpr int kListMoveEnd = 15;  // one list line
 constexpr int kListMoveStep = 5;
 constexpr Colour kHighlightBrightest = 0x8800, kHighlightStep = 0x1100, kHighlightDimmest = 0x5500;
 

@@ -33,12 +33,16 @@ std::string Paragraphs(std::initializer_list<std::string> paragraphs) {
   return Lines(lines);
 }
 
-Announcement WellDone(std::string text) { return {Announcement::Kind::kBox, std::string(kWellDone), std::move(text), {kApplause}}; }
+Announcement WellDone(std::string text) {
+  return {Announcement::Kind::kBox, std::string(kWellDone), std::move(text), {kApplause}};
+}
 
 void StoreGrade(SaveData& save, const PlayedAct& p, int outcome) {
   int16_t& grade = save.Grade(p.zone, p.act, p.difficulty);
-  if (outcome == 3) grade = kPerfected;
-  else if (grade < kPerfected) grade = kCompleted;
+  if (outcome == 3)
+    grade = kPerfected;
+  else if (grade < kPerfected)
+    grade = kCompleted;
 }
 
 void CollectCruciform(SaveData& save, UnlockFlags& unlocks, const PlayedAct& p, const ActResult& r,
@@ -49,14 +53,15 @@ void CollectCruciform(SaveData& save, UnlockFlags& unlocks, const PlayedAct& p, 
   const int missing = kLastRealm - CruciformCount(save);
   if (missing == 0) {
     unlocks.ZonesOpen = kFinalQuestZone;
-    box.text = Paragraphs({"You have collected all ten of the stolen RERUZIZOVE!",
-                           "Now, Barnaby must embark upon his final quest, to restore each of the magical keys "
-                           "to its rightful place!",
-                           "FINAL ZARAD UNLOCKED!"});
+    box.text =
+        Paragraphs({"You have collected all ten of the stolen RERUZIZOVE!",
+                    "Now, Barnaby must embark upon his final quest, to restore each of the magical keys "
+                    "to its rightful place!",
+                    "FINAL ZARAD UNLOCKED!"});
   } else {
     box.text = Paragraphs({"You collected one of the ten stolen RERUZIZOVE!",
-                           "You only have " + NumberWords(missing, " ") + " more CRUCIFORM" + (missing > 1 ? "S" : "") +
-                               " to find now!"});
+                           "You only have " + NumberWords(missing, " ") + " more CRUCIFORM" +
+                               (missing > 1 ? "S" : "") + " to find now!"});
   }
   out.push_back(std::move(box));
 }
@@ -68,14 +73,16 @@ void StoreRecords(SaveData& save, UnlockFlags& unlocks, const PlayedAct& p, cons
   if (r.seconds < bestTime) bestTime = static_cast<int16_t>(r.seconds);
   if (!unlocks.BalloonOpen[3] && p.zone > kTrainingZone && r.seconds <= 60) {
     unlocks.BalloonOpen[3] = true;
-    out.push_back(WellDone(Paragraphs({"You completed an Act in UNDER A MINUTE!", std::string(kNewBalloon)})));
+    out.push_back(
+        WellDone(Paragraphs({"You completed an Act in UNDER A MINUTE!", std::string(kNewBalloon)})));
   }
   int16_t& bestCombo = save.BestCombo(p.zone, p.act, p.difficulty);
   if (bestCombo < r.bestCombo && r.bestCombo > 1) bestCombo = static_cast<int16_t>(r.bestCombo);
   if (!unlocks.BalloonOpen[5] && r.bestCombo > 6) {
     unlocks.BalloonOpen[5] = true;
-    out.push_back(WellDone(Paragraphs(
-        {"You killed " + std::to_string(r.bestCombo) + " enemies with one attack!", std::string(kNewBalloon)})));
+    out.push_back(
+        WellDone(Paragraphs({"You killed " + std::to_string(r.bestCombo) + " enemies with one attack!",
+                             std::string(kNewBalloon)})));
   }
   int16_t& bestMana = save.BestMana(p.zone, p.act, p.difficulty);
   if (bestMana < r.mana) bestMana = static_cast<int16_t>(r.mana);
@@ -87,9 +94,10 @@ void StoreRecords(SaveData& save, UnlockFlags& unlocks, const PlayedAct& p, cons
 
 void OpenTrainingAfterBasics(SaveData& save, UnlockFlags& unlocks, std::vector<Announcement>& out) {
   if (unlocks.ZonesOpen != 0) return;
-  out.push_back(WellDone(Paragraphs({"You have completed your basic training, and are now ready to pass through "
-                                     "the gates of Hell!",
-                                     "NEW ZONE UNLOCKED!", "ADVANCED TRAINING UNLOCKED!"})));
+  out.push_back(
+      WellDone(Paragraphs({"You have completed your basic training, and are now ready to pass through "
+                           "the gates of Hell!",
+                           "NEW ZONE UNLOCKED!", "ADVANCED TRAINING UNLOCKED!"})));
   unlocks.ZonesOpen = 1;
   save.ActsOpen[kTrainingZone] = 5;
 }
@@ -101,8 +109,10 @@ void OpenNextAct(SaveData& save, const PlayedAct& p) {
 
 void Progress(SaveData& save, UnlockFlags& unlocks, const PlayedAct& p, std::vector<Announcement>& out) {
   const bool training = p.zone == kTrainingZone;
-  if (training && p.act == 3) OpenTrainingAfterBasics(save, unlocks, out);
-  else OpenNextAct(save, p);
+  if (training && p.act == 3)
+    OpenTrainingAfterBasics(save, unlocks, out);
+  else
+    OpenNextAct(save, p);
   if (training && p.act == 8 && !unlocks.SuicideOpen) {
     unlocks.SuicideOpen = true;
     out.push_back(WellDone(Paragraphs({"You have completed your training!", "NEW DIFFICULTY UNLOCKED!"})));
@@ -135,14 +145,15 @@ void Progress(SaveData& save, UnlockFlags& unlocks, const PlayedAct& p, std::vec
   milestone(completed >= 400, unlocks.BalloonOpen[8], "You have completed 400 Acts!", newBalloon);
   milestone(perfected >= 400, unlocks.EditorOpen, "You have achieved a Perfect grade for 400 Acts!",
             "ACT EDITOR UNLOCKED!");
-  const bool allTraining = save.Grade(kTrainingZone, 10, kSuicide) > 0 && save.Grade(kTrainingZone, 5, kEasy) > 0 &&
-                           save.Grade(kTrainingZone, 4, kEasy) > 0;
+  const bool allTraining = save.Grade(kTrainingZone, 10, kSuicide) > 0 &&
+                           save.Grade(kTrainingZone, 5, kEasy) > 0 && save.Grade(kTrainingZone, 4, kEasy) > 0;
   milestone(allTraining, unlocks.BalloonOpen[9], "You have completed all training missions!", newBalloon);
 
   if (p.zone == kFinalQuestZone && p.act == kActsPerZone) {
     out.push_back({Announcement::Kind::kFinale, "", "", {}});
     if (!unlocks.ZaradDone.Soundtrack)
-      out.push_back({Announcement::Kind::kBox, "Congratulations!",
+      out.push_back({Announcement::Kind::kBox,
+                     "Congratulations!",
                      Paragraphs({"You have completed Barnaby's Zarad!", "SOUNDTRACK UNLOCKED!",
                                  "You can view Barnaby's Victory again from the Story Menu!"}),
                      {kApplause}});
@@ -187,8 +198,10 @@ std::vector<Announcement> RecordActResults(SaveData& save, UnlockFlags& unlocks,
   std::vector<Announcement> out;
   if (r.outcome != 2 && r.outcome != 3) return out;
   // The results compare against the records before this Act changes them.
-  out.push_back({Announcement::Kind::kBox, r.outcome == 3 ? "Act Perfect!" : "Act Complete!",
-                 ResultsText(save, p, r), {kApplause}});
+  out.push_back({Announcement::Kind::kBox,
+                 r.outcome == 3 ? "Act Perfect!" : "Act Complete!",
+                 ResultsText(save, p, r),
+                 {kApplause}});
   StoreGrade(save, p, r.outcome);
   CollectCruciform(save, unlocks, p, r, out);
   StoreRecords(save, unlocks, p, r, out);

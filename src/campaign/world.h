@@ -42,7 +42,7 @@ inline constexpr ZoneNames kZoneNames[kZones] = {
 
 inline constexpr std::string_view kDifficultyNames[] = {"", "Easy", "Normal", "Hard", "Suicide"};
 inline constexpr std::string_view kBalloonNames[] = {
-    "",          "Rainbow", "Autumn",  "Lightning", "Heavy Metal", "Pink Lace",
+    "",           "Rainbow", "Autumn", "Lightning", "Heavy Metal", "Pink Lace",
     "Collateral", "Stealth", "Rocket", "Heart",     "Impact"};
 
 // The place an Act takes place in when it is not the zone's own ("" otherwise).

@@ -15,7 +15,8 @@ constexpr PlayedAct kRealmAct{3, 4, 2};
 
 std::vector<std::string> Titles(const std::vector<Announcement>& boxes) {
   std::vector<std::string> out;
-  for (const Announcement& a : boxes) out.push_back(a.kind == Announcement::Kind::kFinale ? "(finale)" : a.title);
+  for (const Announcement& a : boxes)
+    out.push_back(a.kind == Announcement::Kind::kFinale ? "(finale)" : a.title);
   return out;
 }
 
@@ -42,14 +43,17 @@ TEST(Results, TextShowsExactlyTheLinesItsRecordsCallFor) {
       {"first completion", 2, 65, 1, 0, kNoBestTime, 0, 0, "You completed this Act!\r\rYour time: 1:05\r"},
       {"new time record", 3, 50, 0, 0, 65, 0, 0,
        "You perfected this Act!\r\rYour time: 0:50\rPrevious Best Time: 1:05\rYou set a new time record!\r"},
-      {"slower time", 2, 70, 0, 0, 65, 0, 0, "You completed this Act!\r\rYour time: 1:10\rPrevious Best Time: 1:05\r"},
-      {"first combo", 2, 30, 6, 0, kNoBestTime, 0, 0, "You completed this Act!\r\rYour time: 0:30\r\rYour Best Combo: 6\r"},
+      {"slower time", 2, 70, 0, 0, 65, 0, 0,
+       "You completed this Act!\r\rYour time: 1:10\rPrevious Best Time: 1:05\r"},
+      {"first combo", 2, 30, 6, 0, kNoBestTime, 0, 0,
+       "You completed this Act!\r\rYour time: 0:30\r\rYour Best Combo: 6\r"},
       {"better combo", 2, 30, 7, 0, kNoBestTime, 3, 0,
        "You completed this Act!\r\rYour time: 0:30\r\rYour Best Combo: 7\rPrevious Best Combo: 3\r"
        "You set a new combo record!\r"},
       {"combo of one", 2, 30, 1, 0, kNoBestTime, 3, 0, "You completed this Act!\r\rYour time: 0:30\r"},
       {"mana and a better one", 2, 30, 0, 12, kNoBestTime, 0, 5,
-       "You completed this Act!\r\rYour time: 0:30\r\rYour Mana: 12\rPrevious Best Mana: 5\rYou set a new mana "
+       "You completed this Act!\r\rYour time: 0:30\r\rYour Mana: 12\rPrevious Best Mana: 5\rYou set a new "
+       "mana "
        "record!\r"},
       {"no mana but a best", 2, 30, 0, 0, kNoBestTime, 0, 5,
        "You completed this Act!\r\rYour time: 0:30\r\rPrevious Best Mana: 5\r"},
@@ -96,7 +100,8 @@ TEST(Results, BalloonsOfTimeComboAndManaOpenAtTheirThresholds) {
     UnlockFlags unlocks = DeriveUnlockFlags(save);
     unlocks.ZonesOpen = 1;
     const auto boxes = RecordActResults(save, unlocks, c.played, {2, c.seconds, c.combo, c.mana, false});
-    EXPECT_EQ(unlocks.BalloonOpen[c.balloon], c.opens) << "balloon " << c.balloon << " after " << c.seconds << " s";
+    EXPECT_EQ(unlocks.BalloonOpen[c.balloon], c.opens)
+        << "balloon " << c.balloon << " after " << c.seconds << " s";
     EXPECT_EQ(boxes.size(), c.opens ? 2u : 1u);
   }
 }
@@ -167,20 +172,27 @@ TEST(Results, EachRealmsCruciformCountsOnceAndTheTenthOpensTheFinalQuest) {
   SaveData save;
   UnlockFlags unlocks = DeriveUnlockFlags(save);
   unlocks.ZonesOpen = 10;
-  auto cruciform = [&](int zone) { return RecordActResults(save, unlocks, {zone, 2, 1}, {2, 90, 0, 0, true}); };
+  auto cruciform = [&](int zone) {
+    return RecordActResults(save, unlocks, {zone, 2, 1}, {2, 90, 0, 0, true});
+  };
   auto boxes = cruciform(1);
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[1].text, "You collected one of the ten stolen RERUZIZOVE!\r\rYou only have nine more CRUCIFORMS to find now!");
+  EXPECT_EQ(
+      boxes[1].text,
+      "You collected one of the ten stolen RERUZIZOVE!\r\rYou only have nine more CRUCIFORMS to find now!");
   EXPECT_EQ(Titles(cruciform(1)), (std::vector<std::string>{"Act Complete!"})) << "the same realm again";
   for (int z = 2; z <= 8; ++z) cruciform(z);
-  EXPECT_EQ(cruciform(9)[1].text,
-            "You collected one of the ten stolen RERUZIZOVE!\r\rYou only have one more CRUCIFORM to find now!");
+  EXPECT_EQ(
+      cruciform(9)[1].text,
+      "You collected one of the ten stolen RERUZIZOVE!\r\rYou only have one more CRUCIFORM to find now!");
   boxes = cruciform(10);
   EXPECT_EQ(boxes[1].text,
-            "You have collected all ten of the stolen RERUZIZOVE!\r\rNow, Barnaby must embark upon his final quest, "
+            "You have collected all ten of the stolen RERUZIZOVE!\r\rNow, Barnaby must embark upon his final "
+            "quest, "
             "to restore each of the magical keys to its rightful place!\r\rFINAL ZARAD UNLOCKED!");
   EXPECT_EQ(unlocks.ZonesOpen, 11);
-  EXPECT_TRUE(RecordActResults(save, unlocks, {0, 1, 1}, {2, 90, 0, 0, true}).size() == 1) << "training has none";
+  EXPECT_TRUE(RecordActResults(save, unlocks, {0, 1, 1}, {2, 90, 0, 0, true}).size() == 1)
+      << "training has none";
 }
 
 TEST(Results, TheLastFinalQuestActPlaysTheFinaleAndOpensTheSoundtrackOnce) {

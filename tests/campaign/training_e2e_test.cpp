@@ -27,10 +27,13 @@ std::string Fixture(const std::string& name) {
 
 // Skips the opening, opens the campaign, and then for each course: the Act chosen, the
 // briefing answered with "Play Act", the results box closed; Down picks the next course.
-std::string ThreeCoursesScript(const std::filesystem::path& unlockShot, const std::filesystem::path& zoneShot) {
+std::string ThreeCoursesScript(const std::filesystem::path& unlockShot,
+                               const std::filesystem::path& zoneShot) {
   std::string script = "at 100 key ENTER\nat 110 key ENTER\nat 120 key ENTER\n";
   int f = 200;
-  auto at = [&](int frame, const std::string& what) { script += "at " + std::to_string(frame) + " " + what + "\n"; };
+  auto at = [&](int frame, const std::string& what) {
+    script += "at " + std::to_string(frame) + " " + what + "\n";
+  };
   for (int course = 1; course <= 3; ++course, f += 240) {
     at(f, "key ENTER"), at(f + 10, "key ENTER"), at(f + 20, "key ENTER");
     at(f + 200, "key ENTER");  // the results
@@ -71,11 +74,12 @@ TEST_F(TrainingThroughTheCampaign, CourseThreeOpensTheLavaRuinsAndTheGradesAreSa
   // The box on screen has the height of the unlock's text.
   const auto unlock = ReadPicture(unlockShot);
   ASSERT_TRUE(unlock);
-  const int boxHeight = MessageBoxHeight(game(),
-                                         "You have completed your basic training, and are now ready to pass "
-                                         "through the gates of Hell!\r\rNEW ZONE UNLOCKED!\r\rADVANCED TRAINING "
-                                         "UNLOCKED!",
-                                         0);
+  const int boxHeight =
+      MessageBoxHeight(game(),
+                       "You have completed your basic training, and are now ready to pass "
+                       "through the gates of Hell!\r\rNEW ZONE UNLOCKED!\r\rADVANCED TRAINING "
+                       "UNLOCKED!",
+                       0);
   EXPECT_EQ(unlock->GetPixel(320, 230 - boxHeight / 2), kWhite);
   EXPECT_EQ(unlock->GetPixel(320, 245 + boxHeight / 2), kWhite);
 
