@@ -205,6 +205,9 @@ int PlayAct(Game& game, int actNumber, int difficulty, int relicFound, const Pla
   m.GFXPage.Fill(kBlack);
 
   if (!p.playback) {
+    // Every Act starts from a fresh throw of the dice (the clock on the desktop, the fixed
+    // seed in a headless run), so a script plays an Act the same way however it got there.
+    game.dice.Seed(m.platform->RandomSeed());
     LoadAct(game, actNumber, false);
     SetUpItemsAndRelic(game);
   }
