@@ -30,7 +30,8 @@ std::vector<std::string> ShippedSources() {
   std::vector<std::string> files;
   for (const fs::directory_entry& e : fs::directory_iterator(NW_ACT_SOURCES_DIR)) {
     const int act = ActNumberOfFile(e.path());
-    if (e.path().extension() == ".txt" && act >= 0 && act <= 19) files.push_back(e.path().filename().string());
+    if (e.path().extension() == ".txt" && act >= 0 && act <= 19)
+      files.push_back(e.path().filename().string());
   }
   std::sort(files.begin(), files.end());
   return files;
@@ -107,7 +108,8 @@ std::string Realm(const Grid& grid, std::string_view more = "") {
 // An on-foot training course: the walker starts on the floor at the left, the exit is at the
 // right, on the floor or (y 370) up on a ledge.
 std::string Course(const Grid& grid, int exitY = 430) {
-  return Source(1, "---S", grid, "start at 40,450 on ---S\nexit at 580," + std::to_string(exitY) + " on ---S\n");
+  return Source(1, "---S", grid,
+                "start at 40,450 on ---S\nexit at 580," + std::to_string(exitY) + " on ---S\n");
 }
 // A ledge three cells up across the right third: too high for a jump.
 Grid HighLedge() { return Grid().Fill(20, 20, 31, 22, '4'); }
@@ -129,39 +131,66 @@ TEST_P(RuleCase, Fires) {
   if (c.expected.empty()) {
     EXPECT_TRUE(report.Passed()) << all;
   }
-  for (const std::string& part : c.expected) EXPECT_NE(all.find(part), std::string::npos) << part << "\n" << all;
+  for (const std::string& part : c.expected)
+    EXPECT_NE(all.find(part), std::string::npos) << part << "\n" << all;
 }
 
 const Case kCases[] = {
-    {"fair Realm", "12-fair.txt", [] { return Realm(Grid(), "balloon at 300,300 on ENH-\nballoon at 300,440 on ENHS\n"); }, {}},
-    {"exit walled off", "12-shut.txt",
+    {"fair Realm",
+     "12-fair.txt",
+     [] { return Realm(Grid(), "balloon at 300,300 on ENH-\nballoon at 300,440 on ENHS\n"); },
+     {}},
+    {"exit walled off",
+     "12-shut.txt",
      [] { return Realm(Grid().Fill(27, 19, 31, 19, '4').Fill(27, 19, 27, 22, '4')); },
      {"12-shut.txt: Act 12 \"Fixture\", Easy: the balloon cannot get from the start at 40,300 to the exit",
       "Suicide: the walker cannot get from the start at 40,450 to the exit"}},
-    {"start in a wall", "12-stuck.txt", [] { return Realm(Grid().Fill(2, 15, 2, 15, '4')); },
+    {"start in a wall",
+     "12-stuck.txt",
+     [] { return Realm(Grid().Fill(2, 15, 2, 15, '4')); },
      {"Act 12 \"Fixture\", Normal: the start at 40,300 puts the balloon inside a solid or deadly tile"}},
-    {"enemy in a wall", "12-buried.txt", [] { return Realm(Grid().Fill(15, 10, 16, 11, '4'), "ghost 1 at 305,205 on ENHS\n"); },
+    {"enemy in a wall",
+     "12-buried.txt",
+     [] { return Realm(Grid().Fill(15, 10, 16, 11, '4'), "ghost 1 at 305,205 on ENHS\n"); },
      {"enemy 1 (Grey Spook) at 305,205 overlaps a solid tile"}},
-    {"balloon out of reach", "12-sealed.txt",
-     [] { return Realm(Grid().Fill(14, 4, 18, 4, '4').Fill(14, 8, 18, 8, '4').Fill(14, 4, 14, 8, '4').Fill(18, 4, 18, 8, '4'),
-                       "balloon at 316,120 on ENHS\n"); },
-     {"Hard: the magic balloon at 316,120 is out of the balloon's reach", "Suicide: the magic balloon at 316,120"}},
-    {"enemies in the first course", "0-flight.txt",
-     [] { return Source(1, "E---", Grid(), "start at 40,300 on E---\nexit at 580,40 on E---\nghost 3 at 300,200 on E---\n"); },
+    {"balloon out of reach",
+     "12-sealed.txt",
+     [] {
+       return Realm(Grid()
+                        .Fill(14, 4, 18, 4, '4')
+                        .Fill(14, 8, 18, 8, '4')
+                        .Fill(14, 4, 14, 8, '4')
+                        .Fill(18, 4, 18, 8, '4'),
+                    "balloon at 316,120 on ENHS\n");
+     },
+     {"Hard: the magic balloon at 316,120 is out of the balloon's reach",
+      "Suicide: the magic balloon at 316,120"}},
+    {"enemies in the first course",
+     "0-flight.txt",
+     [] {
+       return Source(1, "E---", Grid(),
+                     "start at 40,300 on E---\nexit at 580,40 on E---\nghost 3 at 300,200 on E---\n");
+     },
      {"Act 0 \"Fixture\", Easy: this course allows no weapon, yet it has 1 enemies"}},
     {"pit one cell wide", "5-hop.txt", [] { return Course(Grid().Fill(12, 23, 12, 23, '.')); }, {}},
-    {"pit three cells wide", "5-gap.txt", [] { return Course(Grid().Fill(10, 23, 12, 23, '.')); },
+    {"pit three cells wide",
+     "5-gap.txt",
+     [] { return Course(Grid().Fill(10, 23, 12, 23, '.')); },
      {"Act 5 \"Fixture\", Suicide: the walker cannot get from the start at 40,450 to the exit at 580,430"}},
-    {"ledge above a jump", "5-ledge.txt", [] { return Course(HighLedge(), 370); }, {"Suicide: the walker cannot get"}},
+    {"ledge above a jump",
+     "5-ledge.txt",
+     [] { return Course(HighLedge(), 370); },
+     {"Suicide: the walker cannot get"}},
     {"ledge within an umbrella-jump", "6-ledge.txt", [] { return Course(HighLedge(), 370); }, {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, RuleCase, testing::ValuesIn(kCases), [](const testing::TestParamInfo<Case>& info) {
-  std::string name = info.param.what;
-  std::replace(name.begin(), name.end(), ' ', '_');
-  std::replace(name.begin(), name.end(), '-', '_');
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Fixtures, RuleCase, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           std::string name = info.param.what;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace nw::actcheck

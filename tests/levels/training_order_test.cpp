@@ -52,8 +52,8 @@ int LastFrame(const std::string& script) {
   std::string line;
   while (std::getline(lines, line)) {
     const size_t dots = line.find("..");
-    const std::string number = dots != std::string::npos ? line.substr(dots + 2)
-                                                          : line.substr(3, line.find(' ', 3) - 3);
+    const std::string number =
+        dots != std::string::npos ? line.substr(dots + 2) : line.substr(3, line.find(' ', 3) - 3);
     last = std::max(last, std::stoi(number));
   }
   return last;
@@ -64,14 +64,16 @@ class TrainingOrder : public test::ScreenTest {};
 TEST_F(TrainingOrder, TheFirstThreeCoursesOpenOneAfterAnotherAndCourseThreeOpensTheLavaRuins) {
   const auto home = h.userDir.path() / "home", zoneShot = h.userDir.path() / "zone.png";
   std::string script = "at 100 key ENTER\nat 110 key ENTER\nat 120 key ENTER\n";
-  auto at = [&](int frame, const std::string& what) { script += "at " + std::to_string(frame) + " " + what + "\n"; };
+  auto at = [&](int frame, const std::string& what) {
+    script += "at " + std::to_string(frame) + " " + what + "\n";
+  };
   int f = 200;
   for (int course = 1; course <= 3; ++course) {
     at(f, "key ENTER"), at(f + 10, "key ENTER"), at(f + 20, "key ENTER");  // the Act, its briefing, Play Act
     const std::string flight = ShiftedScript(course, f + 20 + kAfterPlayAct - kDirectFirstFrame);
     script += flight;
-    f = LastFrame(flight) + 200;  // the exit, the closing frames
-    at(f, "key ENTER");           // the results
+    f = LastFrame(flight) + 200;                // the exit, the closing frames
+    at(f, "key ENTER");                         // the results
     if (course == 3) at(f += 20, "key ENTER");  // the new zone
     if (course < 3) script += "hold DOWN " + std::to_string(f + 20) + ".." + std::to_string(f + 21) + "\n";
     f += 40;
