@@ -8,6 +8,7 @@
 #include "enemies/ghost_rules.h"
 #include "platform/dice.h"
 #include "platform/keys.h"
+#include "play/allowed_weapons.h"
 #include "platform/music.h"
 #include "platform/pacing.h"
 #include "platform/raster.h"
@@ -75,12 +76,9 @@ void SetUpHero(Game& game) {
 
 void SetUpWeaponsAndExit(Game& game) {
   PlayState& p = game.Play;
-  // The early training courses teach one weapon at a time.
-  p.UmbrellaAllowed = p.BombsAllowed = true;
-  if (p.zone == 0) {
-    p.UmbrellaAllowed = p.act != 1 && p.act != 2 && p.act != 6;
-    p.BombsAllowed = p.act != 1 && p.act != 3 && p.act != 6 && p.act != 7;
-  }
+  const AllowedWeapons weapons = WeaponsAllowedIn(p.actNumber);
+  p.UmbrellaAllowed = weapons.umbrella;
+  p.BombsAllowed = weapons.bombs;
   // In the final quest the way out is open from the start.
   p.Cleared = p.zone == kFinalQuestZone;
 }

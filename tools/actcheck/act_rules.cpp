@@ -408,12 +408,6 @@ std::vector<int> DifficultiesOf(int actNumber, const ActRecord& act) {
   return playable;
 }
 
-Weapons WeaponsOf(int actNumber) {
-  if (actNumber < 0 || actNumber > 9) return {};
-  const int course = actNumber + 1;
-  return {course != 1 && course != 2 && course != 6, course != 1 && course != 3 && course != 6 && course != 7};
-}
-
 ActReport CheckActSource(const std::string& file, std::string_view text, TilesetLibrary& tilesets) {
   ActReport report;
   report.file = file;

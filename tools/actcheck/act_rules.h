@@ -13,6 +13,7 @@
 
 #include "data/act_record.h"
 #include "data/tile_props.h"
+#include "play/allowed_weapons.h"
 
 namespace nw::actcheck {
 
@@ -47,10 +48,8 @@ int ActNumberOfFile(const std::filesystem::path& file);
 std::vector<int> DifficultiesOf(int actNumber, const ActRecord& act);
 
 // Which weapons the play engine allows in an Act.
-struct Weapons {
-  bool umbrella = true, bombs = true;
-};
-Weapons WeaponsOf(int actNumber);
+using Weapons = AllowedWeapons;
+inline Weapons WeaponsOf(int actNumber) { return WeaponsAllowedIn(actNumber); }
 
 struct ActReport {
   std::string file;  // as named in the faults
