@@ -14,12 +14,14 @@ struct ActRun {
 };
 
 // The Lava Ruins, each Act played through as a player would: flown on Easy, walked on Suicide.
-// (Acts 17 and 18 on Easy and Acts 11 and 15..19 on Suicide have no script yet.)
+// (Acts 11, 15, 18 and 19 on Suicide have no script yet.)
 constexpr ActRun kRuns[] = {
     {10, 1, "lava-10-easy.txt"},    {10, 4, "lava-10-suicide.txt"}, {11, 1, "lava-11-easy.txt"},
     {12, 1, "lava-12-easy.txt"},    {12, 4, "lava-12-suicide.txt"}, {13, 1, "lava-13-easy.txt"},
     {13, 4, "lava-13-suicide.txt"}, {14, 1, "lava-14-easy.txt"},    {14, 4, "lava-14-suicide.txt"},
-    {15, 1, "lava-15-easy.txt"},    {16, 1, "lava-16-easy.txt"},    {19, 1, "lava-19-easy.txt"},
+    {15, 1, "lava-15-easy.txt"},    {16, 1, "lava-16-easy.txt"},    {16, 4, "lava-16-suicide.txt"},
+    {17, 1, "lava-17-easy.txt"},    {17, 4, "lava-17-suicide.txt"}, {18, 1, "lava-18-easy.txt"},
+    {19, 1, "lava-19-easy.txt"},
 };
 
 TEST(LavaRuins, EachScriptedRunWins) {
