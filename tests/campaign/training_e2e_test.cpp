@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/message_box.h"
+#include "campaign/panel_picture.h"
 #include "data/act_file.h"
 #include "data/act_source.h"
 #include "data/save_file.h"
@@ -86,11 +87,7 @@ TEST_F(TrainingThroughTheCampaign, CourseThreeOpensTheLavaRuinsAndTheGradesAreSa
   // Right moved the selection to zone 1: its picture fills the middle panel.
   const auto zone = ReadPicture(zoneShot);
   ASSERT_TRUE(zone);
-  const Picture& realms = game().Main.sheets.RealmPics;
-  int differing = 0;
-  for (int y = 0; y < 120; ++y)
-    for (int x = 0; x < 161; ++x) differing += zone->GetPixel(239 + x, 91 + y) != realms.GetPixel(x, 242 + y);
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(test::PixelsUnlikeZonePicture(*zone, game().Main.sheets.RealmPics, 1), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "campaign/panel_picture.h"
 #include "data/save_file.h"
 #include "e2e/run_program.h"
 #include "platform/files.h"
@@ -93,11 +94,8 @@ TEST_F(TrainingOrder, TheFirstThreeCoursesOpenOneAfterAnotherAndCourseThreeOpens
 
   const auto zone = ReadPicture(zoneShot);
   ASSERT_TRUE(zone);
-  const Picture& realms = game().Main.sheets.RealmPics;
-  int differing = 0;
-  for (int y = 0; y < 120; ++y)
-    for (int x = 0; x < 161; ++x) differing += zone->GetPixel(239 + x, 91 + y) != realms.GetPixel(x, 242 + y);
-  EXPECT_EQ(differing, 0) << "zone 1 chosen with Right";
+  EXPECT_EQ(test::PixelsUnlikeZonePicture(*zone, game().Main.sheets.RealmPics, 1), 0)
+      << "zone 1 chosen with Right";
 }
 
 }  // namespace
