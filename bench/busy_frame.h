@@ -3,9 +3,9 @@
 // masked 40 x 40 sprites, 40 additive ones and 80 glyphs of text.
 #include "platform/main_window.h"
 #include "platform/picture_file.h"
-#include "platform/raster.h"
-#include "platform/sprites.h"
-#include "platform/text.h"
+#include "draw/raster.h"
+#include "draw/sprites.h"
+#include "draw/text.h"
 
 namespace nw::bench {
 

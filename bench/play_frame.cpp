@@ -24,7 +24,7 @@ struct BusyAct {
     m.paths.user = std::filesystem::temp_directory_path() / "netherway-bench";
     nw::LoadShippedSheets(m);
     nw::LoadBalloonSheet(m, 1);
-    nw::InitDirectX(m);
+    nw::StartAudio(m);
     nw::LoadAct(game, 666, false);  // the tileset and backdrop of the Lava Ruins
     nw::ActRecord& act = game.Act;
     // Walls round the edge, scattered blocks and many animated tiles.

@@ -24,7 +24,7 @@
 
 #include "data/act_file.h"
 #include "game.h"
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/files.h"
 #include "platform/headless_platform.h"
 #include "platform/keys.h"
@@ -83,7 +83,7 @@ struct Fixture {
     user = pattern;
     m.paths.user = user;
     m.CounterFrequency = setupPlatform.CounterFrequency();
-    nw::InitDirectX(m);
+    nw::StartAudio(m);
     nw::LoadShippedSheets(m);
     nw::LoadEnemySheets(m);
     backdrops = Shipped(m.paths.adat / "pxl/bgi", {".dat"});
@@ -150,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   m.FocusCheckTimer = {};
   m.MusicLoopTimer = {};
   m.music = {};
-  nw::InitDirectX(m);
+  nw::StartAudio(m);
   game.Screen = {};
   game.Save = {};
   game.Unlocks = {};

@@ -4,7 +4,7 @@
 #include "data/progress.h"
 #include "data/save_data.h"
 #include "data/tile_props.h"
-#include "platform/dice.h"
+#include "base/dice.h"
 #include "platform/main_window.h"
 #include "play/play_state.h"
 

@@ -6,9 +6,9 @@
 #include "platform/controls.h"
 #include "platform/keys.h"
 #include "platform/pacing.h"
-#include "platform/raster.h"
+#include "draw/raster.h"
 #include "platform/sound.h"
-#include "platform/text.h"
+#include "draw/text.h"
 
 namespace nw {
 namespace {

@@ -7,11 +7,11 @@
 #include "platform/keys.h"
 #include "platform/music.h"
 #include "platform/pacing.h"
-#include "platform/raster.h"
+#include "draw/raster.h"
 #include "platform/sheet_loading.h"
 #include "platform/sound.h"
-#include "platform/sprites.h"
-#include "platform/text.h"
+#include "draw/sprites.h"
+#include "draw/text.h"
 
 namespace nw {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/exits.h"
 
 #include "data/save_file.h"
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/music.h"
 #include "platform/pacing.h"
 #include "platform/sound.h"
@@ -13,7 +13,7 @@ void QuitFromMenu(Game& game) {
   WriteSaveData(game);
   FadeMusic(m, 50, 0, 5, 0);
   SetDisplayMode(m, m.DesktopWidth, m.DesktopHeight);
-  ShutdownDirectX(m);
+  StopAudio(m);
   throw QuitGame{0};
 }
 

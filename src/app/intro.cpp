@@ -6,11 +6,11 @@
 #include "platform/keys.h"
 #include "platform/music.h"
 #include "platform/pacing.h"
-#include "platform/raster.h"
-#include "platform/rounding.h"
+#include "draw/raster.h"
+#include "base/rounding.h"
 #include "platform/sheet_loading.h"
-#include "platform/sprites.h"
-#include "platform/text.h"
+#include "draw/sprites.h"
+#include "draw/text.h"
 
 namespace nw {
 namespace {

@@ -5,12 +5,12 @@
 #include "app/decor.h"
 #include "data/progress.h"
 #include "platform/keys.h"
-#include "platform/maths.h"
+#include "base/maths.h"
 #include "platform/pacing.h"
-#include "platform/raster.h"
+#include "draw/raster.h"
 #include "platform/sound.h"
-#include "platform/sprites.h"
-#include "platform/text.h"
+#include "draw/sprites.h"
+#include "draw/text.h"
 
 namespace nw {
 namespace {

@@ -6,7 +6,7 @@
 #include "app/startup.h"
 #include "platform/files.h"
 #include "platform/sdl_platform.h"
-#include "platform/text_utils.h"
+#include "base/text_utils.h"
 
 namespace {
 

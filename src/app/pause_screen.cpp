@@ -3,10 +3,10 @@
 #include "app/decor.h"
 #include "platform/keys.h"
 #include "platform/pacing.h"
-#include "platform/raster.h"
-#include "platform/rounding.h"
+#include "draw/raster.h"
+#include "base/rounding.h"
 #include "platform/sound.h"
-#include "platform/text.h"
+#include "draw/text.h"
 
 namespace nw {
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "data/one_based.h"
-#include "platform/colour.h"
+#include "base/one_based.h"
+#include "draw/colour.h"
 
 namespace nw {
 

@@ -5,10 +5,10 @@
 #include "platform/keys.h"
 #include "platform/music.h"
 #include "platform/pacing.h"
-#include "platform/primitives.h"
-#include "platform/raster.h"
+#include "draw/primitives.h"
+#include "draw/raster.h"
 #include "platform/sound.h"
-#include "platform/text.h"
+#include "draw/text.h"
 
 namespace nw {
 namespace {

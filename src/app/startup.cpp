@@ -7,14 +7,14 @@
 
 #include "app/intro.h"
 #include "data/save_file.h"
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/files.h"
 #include "platform/music.h"
 #include "platform/pacing.h"
-#include "platform/raster.h"
+#include "draw/raster.h"
 #include "platform/sheet_loading.h"
 #include "platform/sound.h"
-#include "platform/text.h"
+#include "draw/text.h"
 #include "play/play_act.h"
 
 namespace nw {
@@ -29,7 +29,7 @@ bool Load(Game& game) {
   if (!AcquireInstanceLock(m.paths.user)) return false;
   game.dice.Seed(p.RandomSeed());
   p.GetDesktopSize(m.DesktopWidth, m.DesktopHeight);
-  InitDirectX(m);
+  StartAudio(m);
   SetDisplayMode(m, kPageWidth, kPageHeight);
   CalibrateTimer(m);
   m.FocusCheckTimer.enabled = true;
@@ -148,18 +148,18 @@ int RunProgram(Game& game, const std::string& fileArgument, const DirectAct& dir
   try {
     if (!Load(game)) return 0;  // a second copy ends silently
   } catch (const QuitGame& quit) {
-    ShutdownDirectX(game.Main);
+    StopAudio(game.Main);
     return quit.exitCode;
   }
   try {
     Activate(game, fileArgument, direct);
-    ShutdownDirectX(game.Main);
+    StopAudio(game.Main);
     return 0;
   } catch (const QuitGame& quit) {
     // Closing the window is quitting too: the settings chosen since the last save are kept.
     if (quit.windowClosed && game.SaveLoaded) SaveOnClose(game);
     // Every normal way out releases the sound objects (doing it twice is harmless).
-    ShutdownDirectX(game.Main);
+    StopAudio(game.Main);
     return quit.exitCode;
   } catch (const FatalError& e) {
     return FatalExit(game, e.Number(), e.what());

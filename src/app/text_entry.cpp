@@ -2,9 +2,9 @@
 
 #include "app/decor.h"
 #include "platform/pacing.h"
-#include "platform/raster.h"
+#include "draw/raster.h"
 #include "platform/sound.h"
-#include "platform/text.h"
+#include "draw/text.h"
 
 namespace nw {
 namespace {

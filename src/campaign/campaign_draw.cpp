@@ -5,10 +5,10 @@
 #include "campaign/campaign_input.h"
 #include "campaign/results.h"
 #include "campaign/world.h"
-#include "platform/primitives.h"
-#include "platform/raster.h"
-#include "platform/sprites.h"
-#include "platform/text.h"
+#include "draw/primitives.h"
+#include "draw/raster.h"
+#include "draw/sprites.h"
+#include "draw/text.h"
 
 namespace nw {
 namespace {

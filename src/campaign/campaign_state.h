@@ -4,7 +4,7 @@
 #include <string>
 
 #include "campaign/briefings.h"
-#include "platform/colour.h"
+#include "draw/colour.h"
 
 namespace nw {
 

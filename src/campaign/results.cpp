@@ -4,7 +4,7 @@
 #include <string>
 
 #include "campaign/world.h"
-#include "platform/text_utils.h"
+#include "base/text_utils.h"
 
 namespace nw {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "data/record_io.h"
 #include "data/tile_props.h"
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/files.h"
 #include "platform/picture_file.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "data/ghost.h"
-#include "data/one_based.h"
+#include "base/one_based.h"
 
 namespace nw {
 

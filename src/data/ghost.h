@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "data/one_based.h"
+#include "base/one_based.h"
 
 namespace nw {
 

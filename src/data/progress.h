@@ -1,5 +1,5 @@
 #pragma once
-#include "data/one_based.h"
+#include "base/one_based.h"
 #include "data/save_data.h"
 
 namespace nw {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/controls.h"
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace nw {
 

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "data/record_io.h"
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/files.h"
 
 namespace nw {

@@ -1,6 +1,6 @@
 #include "data/tile_props.h"
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace nw {
 

@@ -5,7 +5,7 @@
 
 #include "data/act_record.h"
 #include "data/tile_property.h"
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 namespace nw {
 

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <iterator>
 
-#include "platform/sheets.h"
+#include "draw/sheets.h"
 
 namespace nw {
 

@@ -3,7 +3,7 @@
 
 #include "enemies/ghost_branches.h"
 #include "enemies/ghost_helpers.h"
-#include "platform/rounding.h"
+#include "base/rounding.h"
 
 namespace nw {
 

@@ -1,7 +1,7 @@
 #include "enemies/ghost_drawing.h"
 
 #include "enemies/enemy_art_sizes.h"
-#include "platform/sprites.h"
+#include "draw/sprites.h"
 
 namespace nw {
 

@@ -1,6 +1,6 @@
 #include "enemies/ghost_helpers.h"
 
-#include "platform/dice.h"
+#include "base/dice.h"
 #include "play/tile_map.h"
 
 namespace nw {

@@ -6,7 +6,7 @@
 #include "data/ghost_kinds.h"
 #include "enemies/ghost_branches.h"
 #include "enemies/ghost_helpers.h"
-#include "platform/rounding.h"
+#include "base/rounding.h"
 #include "platform/sound.h"
 #include "play/effects.h"
 #include "play/hero.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/picture_file.h"
 
 namespace nw {

@@ -1,17 +1,13 @@
 #pragma once
 #include <cstdint>
 
+#include "draw/canvas.h"
 #include "platform/audio_state.h"
 #include "platform/files.h"
-#include "platform/picture.h"
 #include "platform/platform.h"
-#include "platform/sheets.h"
-#include "platform/text_state.h"
 
 namespace nw {
 
-constexpr int kPageWidth = 640;
-constexpr int kPageHeight = 480;
 constexpr double kFramePeriod = 0.04;
 
 // A timer of the window: fires every interval while enabled, but only while events are
@@ -24,7 +20,7 @@ struct WindowTimer {
 // The game's one window with everything it owns: the back buffer, the sheets, the display
 // values, the frame clock, the input latches, the two timers and the sound and music state.
 // Screens draw into GFXPage, present it and wait; the window's handlers run inside the waits.
-struct MainWindow {
+struct MainWindow : Canvas {
   explicit MainWindow(Platform& platform) : platform(&platform) {}
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -32,14 +28,8 @@ struct MainWindow {
   Platform* platform;
   GamePaths paths;
 
-  Picture GFXPage{kPageWidth, kPageHeight};
-  Sheets sheets;
-  TextState text;
-
-  // Display.
-  int PageWidth = kPageWidth, PageHeight = kPageHeight;
+  // Display (the page and mode sizes are the canvas's).
   int DesktopWidth = 0, DesktopHeight = 0;
-  int ModeWidth = kPageWidth, ModeHeight = kPageHeight;
 
   // Frame clock (counter values).
   int64_t CounterFrequency = 1;

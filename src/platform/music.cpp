@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio_device.h"
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/pacing.h"
 #include "platform/window_events.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/errors.h"
-#include "platform/rounding.h"
+#include "base/errors.h"
+#include "base/rounding.h"
 #include "platform/window_events.h"
 
 namespace nw {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/colour.h"
+#include "draw/colour.h"
 #include "platform/main_window.h"
 
 namespace nw {

@@ -10,7 +10,7 @@
 #include <vector>
 #include <system_error>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace nw {
 namespace {

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 namespace nw {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/audio_device.h"
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 namespace nw {
 

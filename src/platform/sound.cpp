@@ -1,7 +1,7 @@
 #include "platform/sound.h"
 
 #include "platform/audio_device.h"
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace nw {
 namespace {
@@ -28,7 +28,7 @@ const std::string& SoundFile(MainWindow& m, std::string_view name) {
 
 }  // namespace
 
-void InitDirectX(MainWindow& m) {
+void StartAudio(MainWindow& m) {
   m.sound.oneShot = {};
   m.sound.numbered = {};
   m.sound.nextOneShotSlot = 1;
@@ -36,7 +36,7 @@ void InitDirectX(MainWindow& m) {
   m.platform->Audio().Open();
 }
 
-void ShutdownDirectX(MainWindow& m) { m.platform->Audio().Close(); }
+void StopAudio(MainWindow& m) { m.platform->Audio().Close(); }
 
 void PlaySound(MainWindow& m, std::string_view name, bool numbered, int slot) {
   SoundState& s = m.sound;

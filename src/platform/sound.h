@@ -7,8 +7,8 @@ namespace nw {
 
 // Starts the sound card and the music synthesizer (the window's Load) and releases them
 // again (the exits). Without either the game runs silently.
-void InitDirectX(MainWindow& m);
-void ShutdownDirectX(MainWindow& m);
+void StartAudio(MainWindow& m);
+void StopAudio(MainWindow& m);
 
 // Plays the effect "sfx/<name>.dat" of the data folder once, at the sound-effect volume,
 // centred. The one-shot bank takes its slots in rotation unless given one of 1 to 28; the

@@ -1,6 +1,6 @@
 #include "platform/window_events.h"
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/input.h"
 #include "platform/music.h"
 #include "platform/pacing.h"

@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "platform/colour.h"
-#include "platform/dice.h"
-#include "platform/primitives.h"
-#include "platform/rounding.h"
+#include "draw/colour.h"
+#include "base/dice.h"
+#include "draw/primitives.h"
+#include "base/rounding.h"
 #include "play/play_field.h"
 
 namespace nw {

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "data/tile_property.h"
-#include "platform/dice.h"
+#include "base/dice.h"
 #include "platform/sound.h"
 #include "play/effects.h"
 #include "play/hero.h"

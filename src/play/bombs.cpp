@@ -1,5 +1,5 @@
 // The hero's bombs: they fly, splash into liquid and burst on walls and Deadly tiles.
-#include "platform/dice.h"
+#include "base/dice.h"
 #include "platform/sound.h"
 #include "play/effects.h"
 #include "play/tile_map.h"

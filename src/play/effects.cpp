@@ -2,12 +2,12 @@
 
 #include <iterator>
 
-#include "platform/colour.h"
-#include "platform/dice.h"
-#include "platform/maths.h"
-#include "platform/primitives.h"
-#include "platform/rounding.h"
-#include "platform/sprites.h"
+#include "draw/colour.h"
+#include "base/dice.h"
+#include "base/maths.h"
+#include "draw/primitives.h"
+#include "base/rounding.h"
+#include "draw/sprites.h"
 #include "play/goals.h"
 
 namespace nw {

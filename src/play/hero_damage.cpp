@@ -1,6 +1,6 @@
 // Hurts the balloon takes, its destruction and the bail-out on foot.
 #include "data/save_data.h"
-#include "platform/dice.h"
+#include "base/dice.h"
 #include "platform/input.h"
 #include "platform/sound.h"
 #include "play/effects.h"

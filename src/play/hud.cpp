@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "data/ghost_kinds.h"
-#include "platform/primitives.h"
-#include "platform/raster.h"
-#include "platform/rounding.h"
-#include "platform/text.h"
-#include "platform/text_utils.h"
+#include "draw/primitives.h"
+#include "draw/raster.h"
+#include "base/rounding.h"
+#include "draw/text.h"
+#include "base/text_utils.h"
 #include "play/play_field.h"
 
 namespace nw {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/dice.h"
+#include "base/dice.h"
 #include "platform/sound.h"
 #include "play/hero.h"
 #include "play/tile_map.h"

@@ -1,9 +1,9 @@
 #include "play/play_field.h"
 
 #include "enemies/ghost_drawing.h"
-#include "platform/dice.h"
-#include "platform/raster.h"
-#include "platform/sprites.h"
+#include "base/dice.h"
+#include "draw/raster.h"
+#include "draw/sprites.h"
 #include "play/effects.h"
 #include "play/tile_map.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/one_based.h"
+#include "base/one_based.h"
 
 namespace nw {
 

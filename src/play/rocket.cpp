@@ -1,5 +1,5 @@
 // The Rocket balloon's rocket: it speeds upward and bursts into shrapnel on what it strikes.
-#include "platform/dice.h"
+#include "base/dice.h"
 #include "platform/sound.h"
 #include "play/effects.h"
 #include "play/launches.h"

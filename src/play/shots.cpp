@@ -1,5 +1,5 @@
 // The enemies' shots: they burst on walls, are stopped by the flying umbrella and hurt the hero.
-#include "platform/dice.h"
+#include "base/dice.h"
 #include "platform/sound.h"
 #include "play/effects.h"
 #include "play/hero.h"

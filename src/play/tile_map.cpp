@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "data/act_record.h"
-#include "platform/dice.h"
-#include "platform/raster.h"
-#include "platform/rounding.h"
+#include "base/dice.h"
+#include "draw/raster.h"
+#include "base/rounding.h"
 #include "platform/sound.h"
-#include "platform/sprites.h"
+#include "draw/sprites.h"
 #include "play/effects.h"
 
 namespace nw {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/dice.h"
+#include "base/dice.h"
 #include "platform/sound.h"
 #include "play/combo.h"
 #include "play/effects.h"

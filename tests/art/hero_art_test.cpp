@@ -15,7 +15,7 @@
 
 #include "art/generated_art.h"
 #include "platform/picture_file.h"
-#include "platform/sheets.h"
+#include "draw/sheets.h"
 
 namespace nw {
 namespace {

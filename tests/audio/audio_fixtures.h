@@ -114,7 +114,7 @@ inline void WriteBytes(const std::filesystem::path& file, const std::vector<uint
 struct AudioGame : HeadlessGame {
   explicit AudioGame(Script script = {}) : HeadlessGame(std::move(script)) {
     main().paths.adat = adat.path();
-    InitDirectX(main());
+    StartAudio(main());
   }
   TempDir adat;
   void Sound(const std::string& name, double seconds) {

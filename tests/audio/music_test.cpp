@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "audio_fixtures.h"
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/pacing.h"
 
 namespace nw {

@@ -76,14 +76,14 @@ TEST(SdlAudio, AnEffectIsHeardOnTheDiskDriver) {
   AudioDriver driver("disk", (out.path() / "effect.raw").string());
   RealAudioGame g;
   MainWindow& m = g.main;
-  InitDirectX(m);
+  StartAudio(m);
   ASSERT_TRUE(g.platform.audio.HasSoundCard());
   PlaySound(m, "Beep");
   Wait(m, 0.1);
   EXPECT_TRUE(IsSoundPlaying(m, 1, false));
   Wait(m, 0.6);
   EXPECT_FALSE(IsSoundPlaying(m, 1, false));
-  ShutdownDirectX(m);
+  StopAudio(m);
   // A sine at half scale for 0.5 s of the 0.7 s written is far above silence.
   EXPECT_GT(RmsOf(out.path() / "effect.raw"), 1000);
 }
@@ -95,7 +95,7 @@ TEST(SdlAudio, MusicIsHeardAndResumesAtTheTickWhereItPaused) {
   RealAudioGame g;
   MainWindow& m = g.main;
   SdlAudio& audio = g.platform.audio;
-  InitDirectX(m);
+  StartAudio(m);
   ASSERT_TRUE(audio.HasInstruments());
   SetMusicVolume(m, 50);
   PlayMusic(m, MusicFile(1), false);
@@ -116,7 +116,7 @@ TEST(SdlAudio, MusicIsHeardAndResumesAtTheTickWhereItPaused) {
   EXPECT_GE(resumedAt, pausedAt);
   EXPECT_LT(resumedAt, pausedAt + since * 160 + 16);
   StopMusic(m);
-  ShutdownDirectX(m);
+  StopAudio(m);
   EXPECT_GT(RmsOf(out.path() / "music.raw"), 300);
 }
 
@@ -125,7 +125,7 @@ TEST(SdlAudio, WithoutASoundFontTheMusicIsSilentButKeepsItsTime) {
   MainWindow& m = g.main;
   test::WriteBytes(g.adat.path() / "bgm" / "2.dat", ChordPiece(0.6));
   testing::internal::CaptureStderr();
-  InitDirectX(m);
+  StartAudio(m);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_FALSE(g.platform.audio.HasInstruments());
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
@@ -134,7 +134,7 @@ TEST(SdlAudio, WithoutASoundFontTheMusicIsSilentButKeepsItsTime) {
   EXPECT_TRUE(IsMusicPlaying(m));
   Wait(m, 0.7);
   EXPECT_FALSE(IsMusicPlaying(m));  // a piece played once still ends
-  ShutdownDirectX(m);
+  StopAudio(m);
 }
 
 TEST(SdlAudio, AMissingSoundDeviceFallsBackToSilence) {
@@ -142,13 +142,13 @@ TEST(SdlAudio, AMissingSoundDeviceFallsBackToSilence) {
   RealAudioGame g;
   MainWindow& m = g.main;
   testing::internal::CaptureStderr();
-  InitDirectX(m);
+  StartAudio(m);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("no sound device"), std::string::npos) << said;
   PlaySound(m, "beep");
   EXPECT_TRUE(IsSoundPlaying(m, 1, false));
-  ShutdownDirectX(m);
-  ShutdownDirectX(m);  // twice does no harm
+  StopAudio(m);
+  StopAudio(m);  // twice does no harm
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // What the campaign screen's middle panel shows, read back from a saved page.
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 namespace nw::test {
 

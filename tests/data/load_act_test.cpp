@@ -6,7 +6,7 @@
 #include "data/act_file.h"
 #include "data/ghost_kinds.h"
 #include "data/tile_props.h"
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/picture_file.h"
 #include "support.h"
 

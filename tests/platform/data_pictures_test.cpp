@@ -10,7 +10,7 @@
 #include "enemies/enemy_art_sizes.h"
 #include "platform/files.h"
 #include "platform/picture_file.h"
-#include "platform/sheets.h"
+#include "draw/sheets.h"
 
 namespace nw {
 namespace {

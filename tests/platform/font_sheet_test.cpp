@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../../tools/picgen/fonts.h"
-#include "platform/raster.h"
+#include "draw/raster.h"
 
 namespace nw {
 namespace {

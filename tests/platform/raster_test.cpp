@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/primitives.h"
-#include "platform/raster.h"
-#include "platform/sprites.h"
+#include "draw/primitives.h"
+#include "draw/raster.h"
+#include "draw/sprites.h"
 #include "support.h"
 
 namespace nw {

@@ -1,4 +1,4 @@
-#include "platform/text.h"
+#include "draw/text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/errors.h"
-#include "platform/raster.h"
-#include "platform/sheets.h"
+#include "base/errors.h"
+#include "draw/raster.h"
+#include "draw/sheets.h"
 #include "support.h"
 
 namespace nw {

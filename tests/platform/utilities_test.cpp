@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 
-#include "platform/dice.h"
+#include "base/dice.h"
 #include "platform/documents_folder.h"
-#include "platform/maths.h"
-#include "platform/text_utils.h"
+#include "base/maths.h"
+#include "base/text_utils.h"
 #include "support.h"
 
 namespace nw {

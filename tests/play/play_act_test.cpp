@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/run_program.h"
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/keys.h"
 #include "play_fixture.h"
 

@@ -38,7 +38,7 @@ class PlayTest : public ::testing::Test {
   PlayTest() {
     LoadShippedSheets(h.main());
     LoadBalloonSheet(h.main(), 1);
-    InitDirectX(h.main());
+    StartAudio(h.main());
     TilePropertyTable& t = game().TileProps;
     t(0, kIncorporeal) = -1;
     t(kSpikes, kDeadly) = t(kSpikes, kIncorporeal) = -1;

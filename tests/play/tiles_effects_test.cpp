@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/primitives.h"
+#include "draw/primitives.h"
 #include "platform/sound.h"
 #include "play/effects.h"
 #include "play/tile_map.h"
@@ -17,7 +17,7 @@ namespace {
 class TilesEffectsTest : public ::testing::Test {
  protected:
   TilesEffectsTest() {
-    InitDirectX(h.main());
+    StartAudio(h.main());
     g.TileProps(0, kIncorporeal) = kTrue;
   }
 

@@ -17,7 +17,7 @@ class ScreenTest : public ::testing::Test {
  protected:
   ScreenTest() {
     LoadShippedSheets(h.main());
-    InitDirectX(h.main());
+    StartAudio(h.main());
   }
 
   // Presses keys from frame `first` on, `gap` frames apart (more than the 0.15 s debounce).

@@ -3,8 +3,8 @@
 #include "data/act_file.h"
 #include "platform/headless_platform.h"
 #include "platform/picture_file.h"
-#include "platform/primitives.h"
-#include "platform/raster.h"
+#include "draw/primitives.h"
+#include "draw/raster.h"
 #include "platform/sheet_loading.h"
 #include "play/play_field.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "data/act_record.h"
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 namespace nw::actcheck {
 

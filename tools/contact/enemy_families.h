@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/sheets.h"
+#include "draw/sheets.h"
 
 namespace nw::contact {
 

@@ -10,9 +10,9 @@
 #include "enemy_families.h"
 #include "pages.h"
 #include "platform/picture_file.h"
-#include "platform/primitives.h"
-#include "platform/raster.h"
-#include "platform/text.h"
+#include "draw/primitives.h"
+#include "draw/raster.h"
+#include "draw/text.h"
 #include "views.h"
 
 namespace nw::contact {

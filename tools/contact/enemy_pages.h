@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/main_window.h"
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 namespace nw::contact {
 

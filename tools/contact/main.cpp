@@ -12,7 +12,7 @@
 #include "pages.h"
 #include "platform/headless_platform.h"
 #include "platform/picture_file.h"
-#include "platform/sheets.h"
+#include "draw/sheets.h"
 #include "views.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/primitives.h"
-#include "platform/raster.h"
-#include "platform/text.h"
+#include "draw/primitives.h"
+#include "draw/raster.h"
+#include "draw/text.h"
 
 namespace nw::contact {
 namespace {

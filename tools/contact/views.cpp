@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "enemies/enemy_art_sizes.h"
-#include "platform/raster.h"
+#include "draw/raster.h"
 
 namespace nw::contact {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 namespace nw::contact {
 

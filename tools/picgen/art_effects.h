@@ -1,6 +1,6 @@
 #pragma once
 // The sheets of the effects group, each drawn whole at its shipped size.
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 namespace nw::picgen::fx {
 

@@ -7,7 +7,7 @@
 
 #include "art_effects.h"
 #include "art_effects_paint.h"
-#include "platform/primitives.h"
+#include "draw/primitives.h"
 
 namespace nw::picgen::fx {
 namespace {

@@ -2,7 +2,7 @@
 // slot s holds zone s - 1. Pieces are copied 161 wide, so column 160 repeats column 159.
 #include "art_effects.h"
 #include "art_effects_realm_scenes.h"
-#include "platform/raster.h"
+#include "draw/raster.h"
 
 namespace nw::picgen::fx {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "art_effects.h"
 #include "art_effects_paint.h"
-#include "platform/primitives.h"
-#include "platform/raster.h"
+#include "draw/primitives.h"
+#include "draw/raster.h"
 
 namespace nw::picgen::fx {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "art.h"
-#include "platform/raster.h"
+#include "draw/raster.h"
 
 namespace nw::picgen {
 

@@ -6,7 +6,7 @@
 
 #include "art_kit.h"
 #include "enemies/enemy_art_sizes.h"
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 namespace nw::picgen {
 

@@ -2,7 +2,7 @@
 // The machine enemies' painters, one file per family: each paints one frame of its kinds into
 // the blank 2W x 2H canvas SaveEnemySheet hands it.
 #include "art_kit.h"
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 namespace nw::picgen::machines {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "art_kit.h"
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 namespace nw::picgen::monuments {
 

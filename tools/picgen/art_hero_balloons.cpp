@@ -10,7 +10,7 @@
 #include "art_hero_kit.h"
 #include "art_hero_palette.h"
 #include "art_hero_styles.h"
-#include "platform/primitives.h"
+#include "draw/primitives.h"
 
 namespace nw::picgen {
 namespace {

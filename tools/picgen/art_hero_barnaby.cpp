@@ -8,7 +8,7 @@
 #include "art_hero.h"
 #include "art_hero_kit.h"
 #include "art_hero_palette.h"
-#include "platform/primitives.h"
+#include "draw/primitives.h"
 
 namespace nw::picgen {
 namespace {

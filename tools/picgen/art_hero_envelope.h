@@ -3,7 +3,7 @@
 // The hero's balloons and the magic balloons share it, so a style's pattern reads the same
 // at both sizes.
 #include "art_kit.h"
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 namespace nw::picgen {
 

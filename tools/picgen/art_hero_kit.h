@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "art_kit.h"
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 namespace nw::picgen {
 

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "art_hero_kit.h"
-#include "platform/primitives.h"
+#include "draw/primitives.h"
 
 namespace nw::picgen {
 namespace {

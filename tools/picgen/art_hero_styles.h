@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "art_hero_envelope.h"
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 namespace nw::picgen {
 

@@ -10,7 +10,7 @@
 #include "art_hero.h"
 #include "art_hero_envelope.h"
 #include "art_hero_kit.h"
-#include "platform/primitives.h"
+#include "draw/primitives.h"
 
 namespace nw::picgen {
 namespace {

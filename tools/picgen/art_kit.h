@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/colour.h"
-#include "platform/picture.h"
+#include "draw/colour.h"
+#include "draw/picture.h"
 
 namespace nw::picgen {
 

@@ -9,7 +9,7 @@
 
 #include "art.h"
 #include "art_kit.h"
-#include "platform/sheets.h"
+#include "draw/sheets.h"
 
 namespace nw::picgen {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The menu and title pictures, one drawer per sheet, each returning the whole sheet (see
 // art_menu.cpp for the files they go to).
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 namespace nw::picgen::menu_art {
 

@@ -4,7 +4,7 @@
 // wicker basket, outlined.
 #include <span>
 
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 namespace nw::picgen::menu_art {
 

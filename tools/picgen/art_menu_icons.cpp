@@ -12,7 +12,7 @@
 #include "art_kit.h"
 #include "art_menu.h"
 #include "art_menu_kit.h"
-#include "platform/primitives.h"
+#include "draw/primitives.h"
 
 namespace nw::picgen::menu_art {
 namespace {

@@ -9,7 +9,7 @@
 #include "art_menu.h"
 #include "art_menu_balloon.h"
 #include "art_menu_kit.h"
-#include "platform/primitives.h"
+#include "draw/primitives.h"
 
 namespace nw::picgen::menu_art {
 namespace {

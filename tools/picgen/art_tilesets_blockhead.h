@@ -2,7 +2,7 @@
 // The building block: the Blockhead enemy lands and turns into building tile 15 or 16, so the
 // tiles and the enemy's picture come from this one drawing. It looks the same in every
 // zone: a squat cube of warm grey stone with a stamped, grumpy face.
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 namespace nw::picgen {
 

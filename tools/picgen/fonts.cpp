@@ -12,7 +12,7 @@
 
 #include "font_large_glyphs.h"
 #include "font_small_glyphs.h"
-#include "platform/primitives.h"
+#include "draw/primitives.h"
 
 namespace nw::picgen {
 namespace {

@@ -6,7 +6,7 @@
 #include "fonts.h"
 #include "platform/headless_platform.h"
 #include "platform/picture_file.h"
-#include "platform/sheets.h"
+#include "draw/sheets.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

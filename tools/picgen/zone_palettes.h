@@ -4,7 +4,7 @@
 // is the Lava Ruins (zone 1) and tileset 1 the Training Pad (zone 0).
 #include <string_view>
 
-#include "platform/colour.h"
+#include "draw/colour.h"
 
 namespace nw::picgen {
 

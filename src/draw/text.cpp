@@ -1,4 +1,4 @@
-#include "platform/text.h"
+#include "draw/text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,10 +10,10 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/errors.h"
-#include "platform/raster.h"
-#include "platform/rounding.h"
-#include "platform/sheets.h"
+#include "base/errors.h"
+#include "draw/raster.h"
+#include "base/rounding.h"
+#include "draw/sheets.h"
 
 namespace nw {
 namespace {
@@ -157,7 +157,7 @@ void DrawCell(Picture& dst, int64_t pen, int y, const Style& style, const Pictur
   }
 }
 
-void DrawCharacter(MainWindow& m, Picture& dst, unsigned char code, int64_t pen, int y, const Style& style) {
+void DrawCharacter(Canvas& m, Picture& dst, unsigned char code, int64_t pen, int y, const Style& style) {
   if (code == kAtSign) return;
   const FontSheet& f = FontOf(style.font);
   const int cell = static_cast<int>(code) - kFirstGlyphCode;
@@ -183,7 +183,7 @@ std::string_view TrimBlanks(std::string_view s) {
 
 }  // namespace
 
-int DrawText(MainWindow& m, std::string_view text, int font, int x, int y, uint32_t glyphMethod,
+int DrawText(Canvas& m, std::string_view text, int font, int x, int y, uint32_t glyphMethod,
              uint32_t maskMethod, Picture* destination, bool bold, int width, int height) {
   Style style = StartStyle(font, bold, glyphMethod, maskMethod, width, height);
   Picture& dst = destination ? *destination : m.GFXPage;
@@ -211,7 +211,7 @@ int DrawText(MainWindow& m, std::string_view text, int font, int x, int y, uint3
   return ClampToInt(pen - x);
 }
 
-void DrawTextCentred(MainWindow& m, std::string_view text, int font, int y, uint32_t glyphMethod,
+void DrawTextCentred(Canvas& m, std::string_view text, int font, int y, uint32_t glyphMethod,
                      uint32_t maskMethod, int left, int right, Picture* destination, bool bold, int width,
                      int height) {
   if (right == -13) right = m.PageWidth;
@@ -223,7 +223,7 @@ void DrawTextCentred(MainWindow& m, std::string_view text, int font, int y, uint
   DrawText(m, text, font, drawX, y, glyphMethod, maskMethod, destination, bold, width, height);
 }
 
-int DrawTextWrapped(MainWindow& m, std::string_view text, int x, int y, int maxWidth, int font, bool centre,
+int DrawTextWrapped(Canvas& m, std::string_view text, int x, int y, int maxWidth, int font, bool centre,
                     bool bold, uint32_t glyphMethod, uint32_t maskMethod, Picture* destination,
                     bool keepGoing, float spacing, int firstLine, int lastLine, int width, int height) {
   Style style = StartStyle(font, bold, glyphMethod, maskMethod, width, height);

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/main_window.h"
-#include "platform/picture.h"
+#include "draw/canvas.h"
+#include "draw/picture.h"
 
 namespace nw {
 
@@ -28,7 +28,7 @@ void DrawAdditiveFrame(Picture& dst, int x, int y, const Picture& sheet, const F
 
 // Copies full-screen picture 1 or 2 of Screens (or its top width x height; 0 = the page's
 // size) to (x, y) of the destination (nullptr: GFXPage) with the raster method.
-void DrawScreen(MainWindow& m, int screenNumber, uint32_t method, int x, int y, int width = 0, int height = 0,
+void DrawScreen(Canvas& m, int screenNumber, uint32_t method, int x, int y, int width = 0, int height = 0,
                 Picture* destination = nullptr);
 
 }  // namespace nw

@@ -1,8 +1,8 @@
-#include "platform/maths.h"
+#include "base/maths.h"
 
 #include <cmath>
 
-#include "platform/rounding.h"
+#include "base/rounding.h"
 
 namespace nw {
 

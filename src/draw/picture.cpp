@@ -1,4 +1,4 @@
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "platform/sprites.h"
+#include "draw/sprites.h"
 
-#include "platform/raster.h"
+#include "draw/raster.h"
 
 namespace nw {
 
@@ -25,7 +25,7 @@ void DrawAdditiveFrame(Picture& dst, int x, int y, const Picture& sheet, const F
   Blit(dst, x, y, l.width, l.height, sheet, frame * l.pitch, 0, kSrcPaint);
 }
 
-void DrawScreen(MainWindow& m, int screenNumber, uint32_t method, int x, int y, int width, int height,
+void DrawScreen(Canvas& m, int screenNumber, uint32_t method, int x, int y, int width, int height,
                 Picture* destination) {
   if (width == 0) width = m.PageWidth;
   if (height == 0) height = m.PageHeight;

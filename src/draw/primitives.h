@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 namespace nw {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 namespace nw {
 

@@ -1,4 +1,4 @@
-#include "platform/text_utils.h"
+#include "base/text_utils.h"
 
 #include <array>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/rounding.h"
+#include "base/rounding.h"
 
 #ifndef NW_VERSION_MAJOR
 #error "NW_VERSION_MAJOR, NW_VERSION_MINOR and NW_VERSION_REVISION come from the build"

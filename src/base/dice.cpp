@@ -1,4 +1,4 @@
-#include "platform/dice.h"
+#include "base/dice.h"
 
 #include <cmath>
 

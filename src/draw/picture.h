@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/colour.h"
+#include "draw/colour.h"
 
 namespace nw {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/main_window.h"
+#include "draw/canvas.h"
 
 namespace nw {
 
@@ -13,12 +13,12 @@ namespace nw {
 
 // Draws one line at (x, y) (the top left of the first cell) and returns the width drawn.
 // width / height 0 mean the font's cell size; destination nullptr means GFXPage.
-int DrawText(MainWindow& m, std::string_view text, int font, int x, int y, uint32_t glyphMethod,
+int DrawText(Canvas& m, std::string_view text, int font, int x, int y, uint32_t glyphMethod,
              uint32_t maskMethod, Picture* destination = nullptr, bool bold = false, int width = 0,
              int height = 0);
 
 // Draws one line centred between left and right (-13: the page width).
-void DrawTextCentred(MainWindow& m, std::string_view text, int font, int y, uint32_t glyphMethod,
+void DrawTextCentred(Canvas& m, std::string_view text, int font, int y, uint32_t glyphMethod,
                      uint32_t maskMethod, int left = 0, int right = -13, Picture* destination = nullptr,
                      bool bold = false, int width = 0, int height = 0);
 
@@ -26,7 +26,7 @@ void DrawTextCentred(MainWindow& m, std::string_view text, int font, int y, uint
 // carrying the mark-up state from line to line, and draws lines firstLine..lastLine
 // (lastLine 0: to the end). Returns lastLine - firstLine when lastLine is positive, else
 // the number of lines of the paragraph; 0 when it stopped below the screen.
-int DrawTextWrapped(MainWindow& m, std::string_view text, int x, int y, int maxWidth, int font, bool centre,
+int DrawTextWrapped(Canvas& m, std::string_view text, int x, int y, int maxWidth, int font, bool centre,
                     bool bold, uint32_t glyphMethod, uint32_t maskMethod, Picture* destination = nullptr,
                     bool keepGoing = false, float spacing = 1.0f, int firstLine = 0, int lastLine = 0,
                     int width = 0, int height = 0);

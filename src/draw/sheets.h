@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/picture.h"
+#include "draw/picture.h"
 
 namespace nw {
 

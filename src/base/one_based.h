@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace nw {
 

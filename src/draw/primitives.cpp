@@ -1,4 +1,4 @@
-#include "platform/primitives.h"
+#include "draw/primitives.h"
 
 #include <algorithm>
 #include <cmath>
