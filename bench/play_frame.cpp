@@ -4,11 +4,11 @@
 
 #include "data/act_file.h"
 #include "data/ghost_kinds.h"
-#include "game.h"
+#include "world/game.h"
 #include "platform/headless_platform.h"
 #include "platform/sheet_loading.h"
 #include "platform/sound.h"
-#include "play/effects.h"
+#include "world/effects.h"
 #include "play/play_act.h"
 #include "play/play_field.h"
 

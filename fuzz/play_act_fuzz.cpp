@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "data/act_file.h"
-#include "game.h"
+#include "world/game.h"
 #include "base/errors.h"
 #include "platform/files.h"
 #include "platform/headless_platform.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game.h"
+#include "world/game.h"
 #include "platform/headless_platform.h"
 
 namespace nw::test {

@@ -3,7 +3,7 @@
 // the glowing red band under the dialogs.
 #include <span>
 
-#include "game.h"
+#include "world/game.h"
 
 namespace nw {
 

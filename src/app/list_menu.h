@@ -2,7 +2,7 @@
 // The game's list menu: items in a column with a pair of bobbing balloons as the cursor.
 #include <string_view>
 
-#include "game.h"
+#include "world/game.h"
 
 namespace nw {
 

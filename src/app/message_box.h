@@ -2,7 +2,7 @@
 // A framed box of text over falling stars, with an optional list of choices.
 #include <string_view>
 
-#include "game.h"
+#include "world/game.h"
 
 namespace nw {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The screen between an Act's frames: paused by the player, or waiting for the Act to start.
-#include "game.h"
+#include "world/game.h"
 
 namespace nw {
 

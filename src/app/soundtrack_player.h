@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "game.h"
+#include "world/game.h"
 
 namespace nw {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game.h"
+#include "world/game.h"
 
 namespace nw {
 

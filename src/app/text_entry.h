@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game.h"
+#include "world/game.h"
 
 namespace nw {
 

@@ -2,7 +2,7 @@
 // From the chosen Act to its results: the briefings, the Act played (again while the player
 // asks for a restart) and every box its outcome earns.
 #include "campaign/campaign_state.h"
-#include "game.h"
+#include "world/game.h"
 
 namespace nw {
 

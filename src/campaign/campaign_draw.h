@@ -1,7 +1,7 @@
 #pragma once
 // The campaign screen's picture: rising specks, the progress counters and the zone panels.
 #include "campaign/campaign_state.h"
-#include "game.h"
+#include "world/game.h"
 
 namespace nw {
 

@@ -49,7 +49,7 @@ CampaignCommand Enter(Game& game, CampaignState& s) {
         s.Stage = kChooseBalloon;
         return CampaignCommand::kNone;
       }
-      s.SelBalloon = kRainbowBalloon;  // the balloon is not chosen here
+      s.SelBalloon = kRainbow;  // the balloon is not chosen here
       return CampaignCommand::kStartAct;
     default:
       if (!game.Unlocks.BalloonOpen[s.SelBalloon]) {

@@ -1,7 +1,7 @@
 #pragma once
 // The campaign screen's keys: held arrows scroll and move, single presses jump and choose.
 #include "campaign/campaign_state.h"
-#include "game.h"
+#include "world/game.h"
 
 namespace nw {
 

@@ -5,17 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "data/game_numbers.h"
 #include "data/progress.h"
 #include "data/save_data.h"
 
 namespace nw {
-
-constexpr int kTrainingZone = 0;
-constexpr int kFirstRealm = 1;
-constexpr int kLastRealm = 10;
-constexpr int kFinalQuestZone = 11;
-constexpr int kEasy = 1, kNormal = 2, kHard = 3, kSuicide = 4;
-constexpr int kRainbowBalloon = 1;
 
 constexpr bool IsRealm(int zone) { return zone >= kFirstRealm && zone <= kLastRealm; }
 // Act a (1..10) of zone z is Act file 10 z + a - 1.

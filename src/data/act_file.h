@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/act_record.h"
-#include "game.h"
+#include "world/game.h"
 
 namespace nw {
 

@@ -1,11 +1,11 @@
 #include "data/progress.h"
+#include "data/game_numbers.h"
 
 #include <algorithm>
 
 namespace nw {
 namespace {
 
-constexpr int kFirstRealm = 1, kLastRealm = 10, kFinalQuest = 11;
 
 // Applies f to every element of zones first..last, all Acts and difficulties.
 template <class F>
@@ -17,7 +17,7 @@ void ForZones(int first, int last, F f) {
 
 int LargestOverall(const ActTable& table) {
   int best = 0;
-  ForZones(kFirstRealm, kFinalQuest,
+  ForZones(kFirstRealm, kFinalQuestZone,
            [&](int z, int a, int d) { best = std::max<int>(best, table(z, a, d)); });
   return best;
 }
@@ -39,7 +39,7 @@ int GradeCount(const SaveData& save, int atLeast) {
 
 int BestTimeOverall(const SaveData& save) {
   int best = kNoBestTime;
-  ForZones(kFirstRealm, kFinalQuest,
+  ForZones(kFirstRealm, kFinalQuestZone,
            [&](int z, int a, int d) { best = std::min<int>(best, save.BestTime(z, a, d)); });
   return best;
 }
@@ -80,7 +80,7 @@ UnlockFlags DeriveUnlockFlags(const SaveData& save) {
   f.Perfected180 = perfected > 179;
   f.EditorOpen = perfected > 399;
   for (int b = 1; b <= kBalloons; ++b) f.BalloonOpen[b] = BalloonEarned(save, b);
-  f.ZaradDone.SetAll(Done(save, kFinalQuest, 10, 4));
+  f.ZaradDone.SetAll(Done(save, kFinalQuestZone, 10, 4));
   return f;
 }
 
@@ -90,9 +90,9 @@ bool AllComplete(const SaveData& save) {
     if (!BalloonEarned(save, b)) return false;
   for (int a = 1; a <= kActsPerZone; ++a) {
     if (!Perfect(save, 0, a, a <= 5 ? 1 : 4)) return false;  // courses 1..5 on Easy, 6..10 on Suicide
-    if (!Perfect(save, kFinalQuest, a, 4)) return false;
+    if (!Perfect(save, kFinalQuestZone, a, 4)) return false;
   }
-  return Done(save, kFinalQuest, 10, 4);
+  return Done(save, kFinalQuestZone, 10, 4);
 }
 
 }  // namespace nw

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/save_data.h"
-#include "game.h"
+#include "world/game.h"
 
 namespace nw {
 

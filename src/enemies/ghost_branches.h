@@ -2,7 +2,7 @@
 // The behaviours of the enemy kinds, one step each on a copy of the enemy (UpdateGhost
 // dispatches here by kind).
 #include "data/ghost.h"
-#include "game.h"
+#include "world/game.h"
 
 namespace nw {
 

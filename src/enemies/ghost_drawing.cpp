@@ -1,4 +1,4 @@
-#include "enemies/ghost_drawing.h"
+#include "enemies/enemies.h"
 
 #include "enemies/enemy_art_sizes.h"
 #include "draw/sprites.h"

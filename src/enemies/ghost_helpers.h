@@ -1,7 +1,7 @@
 #pragma once
 // Rules many enemy kinds share: dice, where the hero is, aiming, wandering and animation.
 #include "data/ghost.h"
-#include "game.h"
+#include "world/game.h"
 
 namespace nw {
 

@@ -3,8 +3,8 @@
 #include "enemies/ghost_helpers.h"
 #include "enemies/ghost_rules.h"
 #include "platform/sound.h"
-#include "play/effects.h"
-#include "play/launches.h"
+#include "world/effects.h"
+#include "world/launches.h"
 
 namespace nw {
 

@@ -1,4 +1,5 @@
 #include "enemies/ghost_rules.h"
+#include "data/game_numbers.h"
 
 #include <algorithm>
 #include <array>
@@ -8,21 +9,17 @@
 #include "enemies/ghost_helpers.h"
 #include "base/rounding.h"
 #include "platform/sound.h"
-#include "play/effects.h"
+#include "world/effects.h"
 #include "play/hero.h"
-#include "play/launches.h"
-#include "play/tile_map.h"
-#include "play/umbrella_hits.h"
+#include "world/launches.h"
+#include "world/tile_map.h"
+#include "world/hero_contact.h"
 
 namespace nw {
 
 namespace {
 
-constexpr int kHeavyMetal = 4;
-constexpr int kImpact = 10;
-constexpr int kMaxMana = 1001;
-constexpr int kWorldRight = 639, kWorldBottom = 479;
-constexpr int kColumns = 32, kRows = 24;
+constexpr int kWorldRight = kWorldWidth - 1, kWorldBottom = kWorldHeight - 1;
 
 // Kinds without an entry here (the still target among them) do nothing on their turn.
 constexpr std::array<GhostStep, kGhostKindCount> kGhostSteps = [] {
@@ -125,8 +122,8 @@ void TakeDamage(Game& game, Ghost& g, int slot) {
 }
 
 void ClearConstructorTiles(Game& game) {
-  for (int row = 1; row <= kRows; ++row)
-    for (int column = 1; column <= kColumns; ++column) {
+  for (int row = 1; row <= kMapRows; ++row)
+    for (int column = 1; column <= kMapColumns; ++column) {
       int16_t& cell = game.Act.Tile(column, row);
       if (cell != 15 && cell != 16) continue;
       cell = 0;
@@ -240,8 +237,8 @@ int CellOf(int v) { return DivTrunc(v, 20) + 1; }
 // Whether a solid tile lies in cells column c0..c1 by row r0..r1 (columns outer); with
 // `firstColumnOnly` the scan ends after its first column.
 bool SolidInCells(const Game& game, int c0, int c1, int r0, int r1, bool firstColumnOnly) {
-  c0 = std::clamp(c0, 1, kColumns), c1 = std::clamp(c1, 1, kColumns);
-  r0 = std::clamp(r0, 1, kRows), r1 = std::clamp(r1, 1, kRows);
+  c0 = std::clamp(c0, 1, kMapColumns), c1 = std::clamp(c1, 1, kMapColumns);
+  r0 = std::clamp(r0, 1, kMapRows), r1 = std::clamp(r1, 1, kMapRows);
   for (int c = c0; c <= c1; ++c) {
     for (int r = r0; r <= r1; ++r)
       if (IsSolidAt(game, (c - 1) * 20, (r - 1) * 20)) return true;

@@ -1,16 +1,10 @@
 #pragma once
-// The rules every enemy follows: coming alive at the start of an Act and each frame's turn.
+// The rules every enemy follows inside its turn: its kind's step, moving, and new enemies.
 #include "data/ghost.h"
-#include "game.h"
+#include "enemies/enemies.h"
 
 namespace nw {
 
-// Brings the enemies placed on the run's difficulty to life; true when any did.
-bool StartGhosts(Game& game);
-// Every live enemy's turn of the frame, in slot order; sets GhostsAlive.
-void RunGhosts(Game& game);
-// Whether the balloon's hurt box overlaps a live enemy that can touch the hero.
-bool BalloonOverlapsGhost(const Game& game);
 
 // One step of the kind's behaviour on a copy of the enemy in `slot` (1..50); the caller
 // writes the result back. Kinds without a behaviour come back unchanged.

@@ -2,26 +2,19 @@
 #include <algorithm>
 
 #include "data/tile_property.h"
+#include "data/game_numbers.h"
 #include "base/dice.h"
 #include "platform/sound.h"
-#include "play/effects.h"
+#include "world/effects.h"
 #include "play/hero.h"
-#include "play/tile_map.h"
+#include "world/tile_map.h"
 #include "play/weapons.h"
 
 namespace nw {
 namespace {
 
-constexpr int kLightning = 3;
 constexpr float kInvulnerableSeconds = 1.8f;
 constexpr int kBurnerSlot = 4, kSplashSlot = 1;
-
-// A hurt, unless the hero cannot be hurt now or already is this frame.
-bool Hurt(PlayState& p) {
-  if (p.Invulnerable || p.HurtPending) return false;
-  p.HurtPending = true;
-  return true;
-}
 
 void Steer(Game& game) {
   PlayState& p = game.Play;
@@ -172,25 +165,6 @@ void BalloonStep(Game& game) {
   if (b.BombDelay > 0) --b.BombDelay;
   if (p.WeaponDelay > 0) --p.WeaponDelay;
   if (p.Invulnerable && p.ActClock > p.InvulnerableSince + kInvulnerableSeconds) p.Invulnerable = false;
-}
-
-void ShotHitsBalloon(Game& game, int dx, int dy) {
-  BalloonRecord& b = game.Play.Balloon;
-  b.DX = (dx > 0) - (dx < 0);
-  b.DX *= 7;
-  b.DY = ((dy > 0) - (dy < 0)) * 7;
-  Hurt(game.Play);
-}
-
-void GhostTouchesBalloon(Game& game) {
-  PlayState& p = game.Play;
-  BalloonRecord& b = p.Balloon;
-  if (!p.Bounced) {
-    b.DX = ((b.DX > 0) - (b.DX < 0)) * -7;
-    b.DY = ((b.DY > 0) - (b.DY < 0)) * -7;
-    p.Bounced = true;
-  }
-  Hurt(p);
 }
 
 }  // namespace nw

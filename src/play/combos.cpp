@@ -2,30 +2,15 @@
 // umbrella keeps killing and is caught again in time.
 #include <algorithm>
 
-#include "play/combo.h"
-#include "play/umbrella_hits.h"
+#include "world/combo.h"
+#include "world/hero_contact.h"
 #include "play/weapons.h"
 
 namespace nw {
 namespace {
 
-constexpr int kFirstPracticeTarget = 3, kLastPracticeTarget = 4;  // kinds that neither count nor pay
-constexpr int kMaxMana = 1001;
 
 }  // namespace
-
-void UmbrellaKill(Game& game, int kind) {
-  PlayState& p = game.Play;
-  if (kind < kFirstPracticeTarget || kind > kLastPracticeTarget) {
-    ++p.ComboKills;
-    p.ActMana = std::min(p.ActMana + p.ComboKills, kMaxMana);
-  }
-  if (p.Walker.Riding) {  // a kill during a ride earns another umbrella-jump
-    p.RideUsed = false;
-    p.Walker.BombDelay = 0;
-  }
-  if (p.ComboGrace > 0) p.ComboGrace = 70;
-}
 
 void RunComboTimers(Game& game) {
   PlayState& p = game.Play;

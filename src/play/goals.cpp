@@ -1,15 +1,15 @@
 #include "play/goals.h"
+#include "data/game_numbers.h"
 
 #include <algorithm>
 
 #include "platform/sound.h"
-#include "play/combo.h"
-#include "play/effects.h"
+#include "world/combo.h"
+#include "world/effects.h"
 
 namespace nw {
 namespace {
 
-constexpr int kMaxMana = 1001;
 constexpr int kFullAir = 40;
 constexpr int kAirPerBalloon = 13;
 constexpr int kClearBannerSeconds = 4;

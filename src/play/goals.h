@@ -1,6 +1,6 @@
 #pragma once
 // Magic balloons, the Relic, the objective and the exit portal: how an Act is won.
-#include "game.h"
+#include "world/game.h"
 
 namespace nw {
 

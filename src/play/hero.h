@@ -1,7 +1,8 @@
 #pragma once
 // The hero in his two forms: the balloon and the walker (who swims and rides his umbrella),
 // how they are hurt and how the walker dies.
-#include "game.h"
+#include "world/game.h"
+#include "world/hero_contact.h"
 
 namespace nw {
 
@@ -9,13 +10,6 @@ namespace nw {
 void BalloonStep(Game& game);
 void WalkerStep(Game& game);
 
-// An enemy shot hit the balloon, flying with (dx, dy): it is knocked away and hurt.
-void ShotHitsBalloon(Game& game, int dx, int dy);
-// An enemy touched the balloon: it bounces back (once a frame) and is hurt.
-void GhostTouchesBalloon(Game& game);
-// The walker's death: blood, a cry, and he is out of play; the Act fails when the blood has
-// settled.
-void KillWalker(Game& game);
 // The end of a ride on the umbrella, by the Bomb key, landing or water.
 void EndRide(Game& game);
 

@@ -1,17 +1,16 @@
 // Hurts the balloon takes, its destruction and the bail-out on foot.
 #include "data/save_data.h"
+#include "data/game_numbers.h"
 #include "base/dice.h"
 #include "platform/input.h"
 #include "platform/sound.h"
-#include "play/effects.h"
+#include "world/effects.h"
 #include "play/hero.h"
-#include "play/tile_map.h"
+#include "world/tile_map.h"
 
 namespace nw {
 namespace {
 
-constexpr int kFinalQuestZone = 11;
-constexpr int kSuicide = 4;
 
 // A player who has beaten this Act on Suicide may walk on when the balloon is lost (in the
 // training courses, beating the last course on Suicide earns it everywhere there).

@@ -1,11 +1,12 @@
 #include "play/play_act.h"
+#include "data/game_numbers.h"
 
 #include <array>
 #include <string_view>
 
 #include "app/pause_screen.h"
 #include "data/act_file.h"
-#include "enemies/ghost_rules.h"
+#include "enemies/enemies.h"
 #include "base/dice.h"
 #include "platform/keys.h"
 #include "play/allowed_weapons.h"
@@ -19,7 +20,7 @@
 #include "play/goals.h"
 #include "play/hero.h"
 #include "play/play_field.h"
-#include "play/tile_map.h"
+#include "world/tile_map.h"
 #include "play/weapons.h"
 
 namespace nw {
@@ -29,8 +30,6 @@ constexpr int kEndFrames = 70;
 constexpr int32_t kTimeLimitSeconds = 420;
 constexpr int kTitleSeconds = 3;
 constexpr float kFrameSeconds = 0.04f;
-constexpr int kCustomActZone = 12, kFinalQuestZone = 11, kSuicide = 4;
-constexpr int kLightning = 3, kHeavyMetal = 4, kRocket = 8, kHeart = 9;
 
 constexpr std::array<std::string_view, 5> kOutcomeTexts = {"", "FAILURE", "COMPLETE", "PERFECT", "TIME OUT"};
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game.h"
+#include "world/game.h"
 
 namespace nw {
 

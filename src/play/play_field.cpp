@@ -1,16 +1,18 @@
 #include "play/play_field.h"
+#include "data/game_numbers.h"
 
-#include "enemies/ghost_drawing.h"
+#include "enemies/enemies.h"
 #include "base/dice.h"
 #include "draw/raster.h"
 #include "draw/sprites.h"
-#include "play/effects.h"
-#include "play/tile_map.h"
+#include "world/effects.h"
+#include "play/effect_drawing.h"
+#include "play/tile_layers.h"
+#include "world/tile_map.h"
 
 namespace nw {
 namespace {
 
-constexpr int kPinkLace = 5;
 
 struct ScreenPoint {
   int x, y;

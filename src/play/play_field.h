@@ -1,7 +1,7 @@
 #pragma once
 // The camera, the picture of the play field in its layers, the ambience and the head-up
 // display of one frame.
-#include "game.h"
+#include "world/game.h"
 
 namespace nw {
 

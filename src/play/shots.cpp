@@ -1,9 +1,9 @@
 // The enemies' shots: they burst on walls, are stopped by the flying umbrella and hurt the hero.
 #include "base/dice.h"
 #include "platform/sound.h"
-#include "play/effects.h"
+#include "world/effects.h"
 #include "play/hero.h"
-#include "play/tile_map.h"
+#include "world/tile_map.h"
 #include "play/weapons.h"
 
 namespace nw {

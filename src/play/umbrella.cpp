@@ -5,16 +5,14 @@
 
 #include "base/dice.h"
 #include "platform/sound.h"
-#include "play/combo.h"
-#include "play/effects.h"
-#include "play/tile_map.h"
-#include "play/umbrella_hits.h"
+#include "world/combo.h"
+#include "world/effects.h"
+#include "world/tile_map.h"
+#include "world/hero_contact.h"
 #include "play/weapons.h"
 
 namespace nw {
 namespace {
-
-constexpr int kPinkLace = 5, kSuicide = 4;
 
 bool Overlap(int aLeft, int aRight, int bLeft, int bRight) { return aLeft <= bRight && bLeft <= aRight; }
 
@@ -150,26 +148,6 @@ void MoveUmbrella(Game& game) {
   Push(game, p.Boing, true);
   TryCatch(game);
   if (u.DY != 0) p.ReboundPlayed = false;
-}
-
-bool UmbrellaHitsBox(const Game& game, int x, int y, int width, int height) {
-  const UmbrellaRecord& u = game.Play.Umbrella;
-  // The point may have passed right over a thin box between two frames.
-  const auto hits = [](int now, int before, int low, int high) {
-    return (low <= now && now <= high) || (before < low && now > high) || (before > high && now < low);
-  };
-  return hits(u.X + 5, u.X - u.DX + 5, x, x + width - 1) && hits(u.Y, u.Y - u.DY, y, y + height - 1);
-}
-
-void DeflectUmbrella(Game& game) {
-  UmbrellaRecord& u = game.Play.Umbrella;
-  if (game.Play.ChosenBalloon == kPinkLace && game.Play.difficulty < kSuicide) {
-    u.DX = 0;
-    u.DY = 0;
-    return;
-  }
-  u.DX = Roll(game, 13) - 7;
-  u.DY = Roll(game, 13) - 7;
 }
 
 }  // namespace nw

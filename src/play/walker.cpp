@@ -4,10 +4,10 @@
 
 #include "data/tile_property.h"
 #include "platform/sound.h"
-#include "play/combo.h"
-#include "play/effects.h"
+#include "world/combo.h"
+#include "world/effects.h"
 #include "play/hero.h"
-#include "play/tile_map.h"
+#include "world/tile_map.h"
 #include "play/weapons.h"
 
 namespace nw {
@@ -268,13 +268,6 @@ void EndRide(Game& game) {
   PlaySound(game.Main, "catch");
   p.Walker.HasUmbrella = kTrue;
   p.Umbrella.Thrown = 0;
-}
-
-void KillWalker(Game& game) {
-  WalkerRecord& w = game.Play.Walker;
-  AddEffect(game, w.X + 5, w.Y + 5, kHeroDeath);
-  PlaySound(game.Main, "argh");
-  w.InPlay = 0;
 }
 
 void DrainAir(Game& game) {

@@ -89,7 +89,7 @@ TEST_F(Selection, DifficultyAndBalloonStagesFollowTheUnlocks) {
   Press(kKeyPageDown);
   EXPECT_EQ(s.SelDifficulty, kSuicide);
   EXPECT_EQ(Press(kKeyEnter), CampaignCommand::kStartAct) << "Suicide skips the balloon";
-  EXPECT_EQ(s.SelBalloon, kRainbowBalloon);
+  EXPECT_EQ(s.SelBalloon, kRainbow);
 
   Hold(kKeyUp);
   EXPECT_EQ(Press(kKeyEnter), CampaignCommand::kNone);

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "platform/controls.h"
-#include "play/effects.h"
+#include "world/effects.h"
 #include "play/play_fixture.h"
-#include "play/umbrella_hits.h"
+#include "world/hero_contact.h"
 #include "play/weapons.h"
 
 namespace nw {

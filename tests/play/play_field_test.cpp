@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/ghost_kinds.h"
-#include "enemies/ghost_drawing.h"
+#include "enemies/enemies.h"
 #include "platform/picture_file.h"
 #include "platform/sheet_loading.h"
 #include "support.h"

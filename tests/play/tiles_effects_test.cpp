@@ -6,8 +6,10 @@
 
 #include "draw/primitives.h"
 #include "platform/sound.h"
-#include "play/effects.h"
-#include "play/tile_map.h"
+#include "world/effects.h"
+#include "play/effect_drawing.h"
+#include "play/tile_layers.h"
+#include "world/tile_map.h"
 #include "support.h"
 
 namespace nw {

@@ -6,7 +6,7 @@
 #include "data/tile_props.h"
 #include "base/dice.h"
 #include "platform/main_window.h"
-#include "play/play_state.h"
+#include "world/play_state.h"
 
 namespace nw {
 

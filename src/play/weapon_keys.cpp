@@ -1,5 +1,6 @@
-// New bombs and shots, and what the Bomb and Umbrella keys launch from the balloon and on foot.
-#include "play/launches.h"
+// What the Bomb and Umbrella keys launch from the balloon and on foot.
+#include "world/launches.h"
+#include "data/game_numbers.h"
 
 #include <array>
 #include <cmath>
@@ -7,13 +8,11 @@
 #include "base/dice.h"
 #include "platform/sound.h"
 #include "play/hero.h"
-#include "play/tile_map.h"
+#include "world/tile_map.h"
 #include "play/weapons.h"
 
 namespace nw {
 namespace {
-
-constexpr int kCollateral = 6, kRocket = 8;
 
 // What each balloon (1..10) launches with: frames between bombs and the umbrella's speed up
 // through the vent (Collateral and Rocket fire their own weapon instead).
@@ -71,37 +70,6 @@ void UmbrellaKey(Game& game) {
 }
 
 }  // namespace
-
-void AddBomb(Game& game, int x, int y, int dx, int dy, bool thrown) {
-  PlayState& p = game.Play;
-  for (int i = 1; i <= kBombs; ++i) {
-    Bomb& bomb = p.Bombs[i];
-    if (bomb.Live) continue;
-    bomb.Live = kTrue;
-    bomb.X = x;
-    bomb.Y = y;
-    bomb.Frame = 1;
-    bomb.DX = dx;
-    bomb.DY = dy;
-    p.BombThrown[i] = thrown ? kTrue : 0;
-    p.BombInLiquid[i] = IsLiquidAt(game, x + 4, y + 6) ? kTrue : 0;
-    return;
-  }
-}
-
-void AddShot(Game& game, int x, int y, int dx, int dy) {
-  for (Bomb& shot : game.Play.Shots) {
-    if (shot.Live) continue;
-    shot.Live = kTrue;
-    shot.X = x;
-    shot.Y = y;
-    shot.Frame = 1;
-    shot.DX = dx;
-    shot.DY = dy;
-    PlaySound(game.Main, Roll(game, 2) == 1 ? "shot1" : "shot2");
-    return;
-  }
-}
 
 void BalloonWeapons(Game& game) {
   PlayState& p = game.Play;

@@ -1,14 +1,9 @@
 #pragma once
-// Short animations without collision: dust, sparkles, blasts, blood, fireballs, splashes,
-// portal bursts and the exit flash, and the boing of a ceiling hit.
-#include "game.h"
+// Drawing the short animations of the Act in play, and what their ends do to the run.
+#include "world/game.h"
+#include "world/effects.h"
 
 namespace nw {
-
-// Starts an effect of `type` (EffectType) at world point (x, y). A boing restarts the Boing
-// record; any other type takes the first free slot, and when all are live only the hero's
-// death gets one (slot 30, replacing what was there).
-void AddEffect(Game& game, int x, int y, int type, int step = 1);
 
 // The three drawing passes of a frame: blasts, deaths and fireballs (after the enemy shots);
 // dust, sparkles, exit flashes, portal bursts and splashes (after the hero); the boing (after

@@ -1,7 +1,6 @@
 #pragma once
-// New bombs and shots, and the rocket's burst: the hero's launches and the enemy rules both
-// make them.
-#include "game.h"
+// New bombs and shots: the hero's launches and the enemy rules both make them.
+#include "world/game.h"
 
 namespace nw {
 
@@ -10,7 +9,5 @@ namespace nw {
 void AddBomb(Game& game, int x, int y, int dx, int dy, bool thrown);
 // An enemy shot from the first free slot (none when all 30 are live), with its sound.
 void AddShot(Game& game, int x, int y, int dx, int dy);
-// The rocket bursts on a wall or an enemy: its sound, a fireball and five shrapnel bombs.
-void BurstRocket(Game& game);
 
 }  // namespace nw

@@ -1,7 +1,7 @@
 #pragma once
 // The Act's tile map in play: what lies under a point, what bursting shots and bombs do to
-// a cell, and the three drawing layers.
-#include "game.h"
+// a cell.
+#include "world/game.h"
 
 namespace nw {
 
@@ -19,10 +19,5 @@ inline bool IsSlipperyAt(const Game& game, int x, int y) { return TileHas(game, 
 // Explosive tile (no chain reaction), then a Breakable tile steps down its break sequence
 // (tile 21 breaks to nothing). The caller has shown its own blast already.
 void BurstOnTile(Game& game, int column, int row);
-
-enum class TileLayer { kBack, kSolid, kFront };
-// Draws the visible cells of one layer into GFXPage: the back layer holds passable tiles,
-// the solid layer the rest, the front layer the Concealment tiles (over everything).
-void DrawTileLayer(Game& game, TileLayer layer);
 
 }  // namespace nw

@@ -1,7 +1,7 @@
 #pragma once
 #include <algorithm>
 
-#include "play/play_state.h"
+#include "world/play_state.h"
 
 namespace nw {
 
