@@ -151,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   m.MusicLoopTimer = {};
   m.music = {};
   nw::StartAudio(m);
-  game.Screen = {};
+  game.Decor = {};
   game.Save = {};
   game.Unlocks = {};
   game.Unlocks.Completed240 = (runByte(3) & 1) != 0;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/decor.h"
+#include "ui/decor.h"
 #include "platform/controls.h"
 #include "platform/keys.h"
 #include "platform/pacing.h"

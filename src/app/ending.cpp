@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/decor.h"
+#include "ui/decor.h"
 #include "app/game_texts.h"
 #include "platform/keys.h"
 #include "platform/music.h"
@@ -40,7 +40,7 @@ struct Ending {
 
 void SetUp(Game& game, Ending& e) {
   MainWindow& m = game.Main;
-  for (Cloud& c : game.Screen.clouds) {
+  for (Cloud& c : game.Decor.clouds) {
     c.speed = Roll(game, 3) * (Roll(game, 2) == 1 ? -1 : 1);
     c.x = Roll(game, 520);
     c.picture = Roll(game, 2);

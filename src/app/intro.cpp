@@ -1,6 +1,6 @@
 #include "app/intro.h"
 
-#include "app/decor.h"
+#include "ui/decor.h"
 #include "app/game_texts.h"
 #include "app/main_menu.h"
 #include "platform/keys.h"
@@ -28,7 +28,7 @@ bool StarsFadeIn(Game& game) {
   for (;;) {
     m.GFXPage.Fill(kBlack);
     bool allLit = true;
-    for (Star& s : game.Screen.stars) {
+    for (Star& s : game.Decor.stars) {
       const int level = RedOf(s.colour);
       if (level < RedOf(s.target)) {
         allLit = false;
@@ -53,7 +53,7 @@ bool ScrollUpTheSky(Game& game) {
     DrawScreen(m, 2, kSrcCopy, 0, 960 - scroll);
     scroll += speed;
     if (speed < 4) ++speed;
-    for (const Star& s : game.Screen.stars) DrawStar(game, s, s.x, s.y - scroll);
+    for (const Star& s : game.Decor.stars) DrawStar(game, s, s.x, s.y - scroll);
     EndFrame(m);
     if (SkipPressed(m)) return false;
     if (scroll > 959) return true;
@@ -104,7 +104,7 @@ void TitleLines(Game& game) {
 void OpeningSequence(Game& game) {
   MainWindow& m = game.Main;
   LoadBalloonSheet(m, 1);
-  for (Star& s : game.Screen.stars) {
+  for (Star& s : game.Decor.stars) {
     s.target = Grey(119 + 17 * Roll(game, 8));
     s.colour = kBlack;
     s.x = Roll(game, 640);

@@ -3,9 +3,9 @@
 #include "app/ending.h"
 #include "app/exits.h"
 #include "app/game_texts.h"
-#include "app/list_menu.h"
-#include "app/menu_entries.h"
-#include "app/message_box.h"
+#include "ui/list_menu.h"
+#include "ui/menu_entries.h"
+#include "ui/message_box.h"
 #include "app/soundtrack_player.h"
 #include "campaign/campaign_screen.h"
 #include "platform/music.h"
@@ -29,17 +29,17 @@ void StoryMenu(Game& game) {
     std::vector<MenuEntry<StoryChoice>> entries = {{"Barnaby's Zarad", StoryChoice::kZarad}};
     if (game.Unlocks.ZaradDone.Victory) entries.push_back({"Barnaby's Victory", StoryChoice::kVictory});
     entries.push_back({"Back", StoryChoice::kBack});
-    const int chosen = ListMenu(game, FillMenuItems(game, entries), true, "", cursor);
+    const int chosen = ListMenu(game, MenuTexts(entries), true, "", cursor);
     if (chosen == 0 || entries[chosen - 1].action == StoryChoice::kBack) return;
     cursor = chosen;
     if (entries[chosen - 1].action == StoryChoice::kZarad) {
-      MessageBoxScreen(game, kStoryText, "Barnaby's Zarad", 0, 0);
+      MessageBoxScreen(game, kStoryText, "Barnaby's Zarad");
     } else {
       FadeMusic(m, 50, 0, 4, 0);
       EndingSequence(game);
       PlayMenuMusic(m);
     }
-    game.Screen.backgroundReady = false;
+    game.Decor.backgroundReady = false;
   }
 }
 
@@ -51,7 +51,7 @@ void ExtrasMenu(Game& game) {
     if (game.Unlocks.ZaradDone.Soundtrack) entries.push_back({"Soundtrack", ExtrasChoice::kSoundtrack});
     // The Act editor joins this menu when it is built.
     entries.push_back({"Back", ExtrasChoice::kBack});
-    const int chosen = ListMenu(game, FillMenuItems(game, entries), true, "", cursor);
+    const int chosen = ListMenu(game, MenuTexts(entries), true, "", cursor);
     if (chosen == 0 || entries[chosen - 1].action == ExtrasChoice::kBack) return;
     cursor = chosen;
     FadeMusic(m, 50, 0, 5, 0);
@@ -59,7 +59,7 @@ void ExtrasMenu(Game& game) {
     PlaySound(m, "b2");
     SoundtrackPlayer(game, 0);
     PlayMenuMusic(m);
-    game.Screen.backgroundReady = false;
+    game.Decor.backgroundReady = false;
   }
 }
 
@@ -76,13 +76,13 @@ void MainMenu(Game& game) {
     if (game.Unlocks.EditorOpen || game.Unlocks.ZaradDone.Soundtrack)
       entries.push_back({"Extras", TopChoice::kExtras});
     entries.push_back({"Quit", TopChoice::kQuit});
-    const int chosen = ListMenu(game, FillMenuItems(game, entries), true, "", cursor);
+    const int chosen = ListMenu(game, MenuTexts(entries), true, "", cursor);
     if (chosen == 0) return;
     cursor = chosen;
     switch (entries[chosen - 1].action) {
       case TopChoice::kPlayGame:
         FadeMusic(m, 50, 0, 5, 0);
-        CampaignScreen(game);
+        CampaignScreen(game, EndingSequence);
         PlayMenuMusic(m);
         break;
       case TopChoice::kStory: StoryMenu(game); break;
@@ -92,7 +92,7 @@ void MainMenu(Game& game) {
       case TopChoice::kExtras: ExtrasMenu(game); break;
       case TopChoice::kQuit: QuitFromMenu(game);
     }
-    game.Screen.backgroundReady = false;
+    game.Decor.backgroundReady = false;
   }
 }
 

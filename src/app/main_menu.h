@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/menu_items.h"
 #include "world/game.h"
 
 namespace nw {
@@ -10,5 +11,7 @@ void MainMenu(Game& game);
 // The Options menu with its toggles, the control presets and the save-data deletion.
 // Returns true when the save data was deleted (the menus then go back to the title).
 bool OptionsMenu(Game& game);
+// The Options menu's items as they read now (the toggles show their current values).
+MenuItems OptionsMenuItems(const Game& game);
 
 }  // namespace nw

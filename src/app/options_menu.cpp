@@ -1,9 +1,9 @@
 #include <string>
 
 #include "app/control_setup.h"
-#include "app/list_menu.h"
+#include "ui/list_menu.h"
 #include "app/main_menu.h"
-#include "app/menu_entries.h"
+#include "ui/menu_entries.h"
 #include "data/save_file.h"
 #include "platform/music.h"
 #include "platform/pacing.h"
@@ -48,11 +48,9 @@ void SetControlsMenu(Game& game) {
   MainWindow& m = game.Main;
   int cursor = 1;
   for (;;) {
-    game.Screen.items[1] = kControlPresets[0].name;
-    game.Screen.items[2] = kControlPresets[1].name;
-    game.Screen.items[3] = "Custom";
-    game.Screen.items[4] = "Back";
-    const int chosen = ListMenu(game, 4, true, "", cursor);
+    const MenuItems items = {std::string(kControlPresets[0].name), std::string(kControlPresets[1].name), "Custom",
+                             "Back"};
+    const int chosen = ListMenu(game, items, true, "", cursor);
     if (chosen == 0 || chosen == 4) return;
     cursor = chosen;
     if (chosen <= 2) {
@@ -60,7 +58,7 @@ void SetControlsMenu(Game& game) {
       PlaySound(m, "kill1");
     } else {
       ControlSetup(game);
-      game.Screen.backgroundReady = false;
+      game.Decor.backgroundReady = false;
     }
   }
 }
@@ -68,9 +66,7 @@ void SetControlsMenu(Game& game) {
 // "Really Delete Save File?": true when the player said yes and the save data is gone.
 bool DeleteSaveData(Game& game) {
   MainWindow& m = game.Main;
-  game.Screen.items[1] = "No";
-  game.Screen.items[2] = "Yes";
-  if (ListMenu(game, 2, true, "Really Delete Save File?", 1) != 2) return false;
+  if (ListMenu(game, {"No", "Yes"}, true, "Really Delete Save File?", 1) != 2) return false;
   DeleteSaveFile(game);
   LoadSaveData(game);
   PlaySound(m, "kill2");
@@ -82,18 +78,20 @@ bool DeleteSaveData(Game& game) {
 
 }  // namespace
 
+MenuItems OptionsMenuItems(const Game& game) { return MenuTexts(OptionEntries(game)); }
+
 bool OptionsMenu(Game& game) {
   SaveData& s = game.Save;
   OptionChoice cursor = OptionChoice::kSetControls;
   for (;;) {
     const auto entries = OptionEntries(game);
-    const int chosen = ListMenu(game, FillMenuItems(game, entries), true, "", PositionOf(entries, cursor));
+    const int chosen = ListMenu(game, MenuTexts(entries), true, "", PositionOf(entries, cursor));
     if (chosen == 0) return false;
     cursor = entries[chosen - 1].action;
     switch (cursor) {
       case OptionChoice::kSetControls:
         SetControlsMenu(game);
-        game.Screen.backgroundReady = false;
+        game.Decor.backgroundReady = false;
         break;
       case OptionChoice::kCheckForUpdates: Toggle(s.SkipUpdateCheck); break;
       case OptionChoice::kSaveReplays: Toggle(s.SaveReplays); break;

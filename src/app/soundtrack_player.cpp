@@ -1,6 +1,6 @@
 #include "app/soundtrack_player.h"
 
-#include "app/decor.h"
+#include "ui/decor.h"
 #include "app/game_texts.h"
 #include "platform/keys.h"
 #include "platform/music.h"
@@ -35,12 +35,12 @@ int SoundtrackMove(int selected, int key) {
 int SoundtrackPlayer(Game& game, int start) {
   MainWindow& m = game.Main;
   StopMusic(m);
-  PlaceFallingStars(game, game.Screen.stars);
+  PlaceFallingStars(game, game.Decor.stars);
   int selected = start, result = start, green = 68;
   BeginFrames(m);
   for (;;) {
     m.GFXPage.Fill(kBlack);
-    DrawFallingStars(game, game.Screen.stars);
+    DrawFallingStars(game, game.Decor.stars);
     DrawRedBand(game);
     green -= 17;
     if (green < 85) green = 136;

@@ -55,11 +55,7 @@ void ShowLoadingPage(MainWindow& m) {
 void PlayDirectAct(Game& game, const DirectAct& direct) {
   game.Play.ChosenBalloon = direct.balloon;
   LoadBalloonSheet(game.Main, direct.balloon);
-  int outcome;
-  do {
-    game.Screen.RestartActRequested = false;
-    outcome = PlayAct(game, direct.act, direct.difficulty, 0);
-  } while (game.Screen.RestartActRequested);
+  const int outcome = PlayAct(game, direct.act, direct.difficulty, 0);
   const PlayState& p = game.Play;
   std::cout << "outcome " << outcome << " seconds " << p.ActSeconds << " mana " << p.ActMana << " combo "
             << p.ActBestCombo << std::endl;

@@ -12,6 +12,10 @@ enum class LaunchOutcome {
   kFinished,          // the final quest is over: the campaign screen ends
 };
 
-LaunchOutcome LaunchAct(Game& game, CampaignState& s);
+// The ending belongs to the program, which can also show it from the Extras menu; the campaign
+// is handed it and plays it at its place among the results.
+using PlayEnding = void (*)(Game& game);
+
+LaunchOutcome LaunchAct(Game& game, CampaignState& s, PlayEnding playEnding);
 
 }  // namespace nw

@@ -32,7 +32,7 @@ void DrawFrame(Game& game, CampaignState& s) {
 
 }  // namespace
 
-void CampaignScreen(Game& game) {
+void CampaignScreen(Game& game, PlayEnding playEnding) {
   MainWindow& m = game.Main;
   CampaignState s;
   Open(game, s);
@@ -45,7 +45,7 @@ void CampaignScreen(Game& game) {
     switch (ReadPressedKey(game, s)) {
       case CampaignCommand::kLeave: return;
       case CampaignCommand::kStartAct:
-        switch (LaunchAct(game, s)) {
+        switch (LaunchAct(game, s, playEnding)) {
           case LaunchOutcome::kFinished: return;
           case LaunchOutcome::kPlayed: s.Stage = kChooseAct; break;
           case LaunchOutcome::kBackToDifficulty: s.Stage = kChooseDifficulty; break;

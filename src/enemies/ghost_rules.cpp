@@ -10,7 +10,7 @@
 #include "base/rounding.h"
 #include "platform/sound.h"
 #include "world/effects.h"
-#include "play/hero.h"
+#include "world/hero_contact.h"
 #include "world/launches.h"
 #include "world/tile_map.h"
 #include "world/hero_contact.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/pause_screen.h"
+#include "play/pause_screen.h"
 #include "data/act_file.h"
 #include "enemies/enemies.h"
 #include "base/dice.h"
@@ -82,23 +82,23 @@ void SetUpWeaponsAndExit(Game& game) {
   p.Cleared = p.zone == kFinalQuestZone;
 }
 
-// Esc: the pause screen; true when the player chose to quit or restart.
-bool Paused(Game& game) {
+// Esc: the pause screen and what the player chose there.
+PauseChoice Paused(Game& game) {
   MainWindow& m = game.Main;
   m.LastKey = 0;
   PlaySound(m, "portal2");
   m.PauseHoldsMusic = true;
   PauseMusic(m);
-  PauseScreen(game, true, game.Play.playback);
+  const PauseChoice choice = PauseScreen(game, true, game.Play.playback);
   m.PauseHoldsMusic = false;
-  if (game.Screen.QuitActRequested || game.Screen.RestartActRequested) {
+  if (choice != PauseChoice::kContinue) {
     StopMusic(m);
     game.Play.Outcome = kFailure;
-    return true;
+    return choice;
   }
   ResumeMusic(m);
   Wait(m, 0);  // deliver what came in meanwhile
-  return false;
+  return choice;
 }
 
 }  // namespace
@@ -144,7 +144,6 @@ bool KeepTime(Game& game) {
   p.Message = kOutcomeTexts[static_cast<size_t>(p.Outcome)];
   if ((p.Outcome == kFailure || p.Outcome == kTimeOut) && m.LastKey == kKeyR) {
     m.LastKey = 0;
-    game.Screen.RestartActRequested = true;
     p.Outcome = kFailure;
     PlaySound(m, "portal2");
     return true;
@@ -184,7 +183,12 @@ void ResetActState(Game& game) {
   p.ActMana = 0;
 }
 
-int PlayAct(Game& game, int actNumber, int difficulty, int relicFound, const PlayActOptions& options) {
+namespace {
+
+// One run of the Act, from its set-up to its outcome; true in `restart` when the player asked
+// to play it again.
+int PlayRun(Game& game, int actNumber, int difficulty, int relicFound, const PlayActOptions& options,
+            bool& restart) {
   MainWindow& m = game.Main;
   PlayState& p = game.Play;
   // The run's own values start from nothing; only the chosen balloon stays.
@@ -223,12 +227,19 @@ int PlayAct(Game& game, int actNumber, int difficulty, int relicFound, const Pla
   while (p.EndFrames < kEndFrames) {
     ++p.FrameNo;
     p.Message.clear();
-    if (m.LastKey == kKeyEscape && Paused(game)) break;
+    if (m.LastKey == kKeyEscape) {
+      const PauseChoice choice = Paused(game);
+      restart = choice == PauseChoice::kRestart;
+      if (choice != PauseChoice::kContinue) break;
+    }
     // A playback shows the recorded frame here instead of simulating one.
     if (!p.playback) SimulateFrame(game);
     PlaceCamera(game);
     DrawPlayField(game);
-    if (!p.playback && KeepTime(game)) break;
+    if (!p.playback && KeepTime(game)) {
+      restart = true;
+      break;
+    }
     if (p.playback && IntFloor(m.platform->TimeOfDay()) % 2 == 0)
       DrawTextCentred(m, "- REPLAY -", 1, 18, kSrcPaint, kSrcAnd);
     DrawMessages(game);
@@ -243,6 +254,18 @@ int PlayAct(Game& game, int actNumber, int difficulty, int relicFound, const Pla
   // A recording is saved here, also after a quit or a restart.
   m.LastKey = 0;
   return p.Outcome;
+}
+
+}  // namespace
+
+int PlayAct(Game& game, int actNumber, int difficulty, int relicFound, const PlayActOptions& options) {
+  for (;;) {
+    StopMusic(game.Main);  // the title card is shown in silence
+    bool restart = false;
+    const int outcome = PlayRun(game, actNumber, difficulty, relicFound, options, restart);
+    StopMusic(game.Main);
+    if (!restart) return outcome;
+  }
 }
 
 }  // namespace nw

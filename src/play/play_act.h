@@ -13,10 +13,6 @@ struct PlayActOptions {
 // cleared, and the Act's time, best combo and mana back to 0.
 void ResetActState(Game& game);
 
-// Plays one Act from its set-up to its outcome and returns kFailure, kComplete or kPerfect (a
-// TIME OUT counts as a failure). relicFound is -1 when this zone's Cruciform was found
-// before. The caller plays it again while Screen.RestartActRequested is set, and reads
-// Play.ActSeconds, ActBestCombo, ActMana and RelicTaken afterwards.
 // The live simulation of one frame, its fourteen steps in their order.
 void SimulateFrame(Game& game);
 
@@ -24,6 +20,10 @@ void SimulateFrame(Game& game);
 // after a failure restarts the Act.
 bool KeepTime(Game& game);
 
+// Plays one Act from its set-up to its outcome and returns kFailure, kComplete or kPerfect (a
+// TIME OUT counts as a failure), playing it again from the start for as long as the player
+// restarts it. relicFound is -1 when this zone's Cruciform was found before. The caller reads
+// Play.ActSeconds, ActBestCombo, ActMana and RelicTaken afterwards.
 int PlayAct(Game& game, int actNumber, int difficulty, int relicFound, const PlayActOptions& options = {});
 
 }  // namespace nw

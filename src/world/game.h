@@ -1,5 +1,5 @@
 #pragma once
-#include "app/screen_state.h"
+#include "draw/decor_state.h"
 #include "data/act_record.h"
 #include "data/progress.h"
 #include "data/save_data.h"
@@ -30,8 +30,8 @@ struct Game {
   UnlockFlags Unlocks;
   // The Act in play: the hero, weapons, effects and the run's state.
   PlayState Play;
-  // The menus' shared items, decoration and the pause screen's answers.
-  ScreenState Screen;
+  // The decoration the menus carry from one screen to the next.
+  DecorState Decor;
 };
 
 // One roll of a die with `sides` sides (1..sides) on the game's dice.

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/message_box.h"
+#include "ui/message_box.h"
 #include "campaign/panel_picture.h"
 #include "data/act_file.h"
 #include "data/act_source.h"

@@ -188,11 +188,9 @@ TEST_F(PlayTest, RRestartsOnlyAfterAFailureOrATimeOut) {
   for (int outcome : {kComplete, kPerfect, kFailure, kTimeOut}) {
     play() = PlayState{};
     play().Outcome = outcome;
-    game().Screen.RestartActRequested = false;
     h.main().LastKey = kKeyR;
     const bool restarted = KeepTime(game());
     EXPECT_EQ(restarted, outcome == kFailure || outcome == kTimeOut) << outcome;
-    EXPECT_EQ(game().Screen.RestartActRequested, restarted);
     if (restarted) {
       EXPECT_EQ(play().Outcome, kFailure);
     }

@@ -80,10 +80,23 @@ TEST_F(PlayTest, QuittingFromThePauseScreenFailsTheActAndStopsTheMusic) {
   h.platform.Schedule({ScriptLine::Kind::Key, 20, 0, kKeyEscape, {}});
   h.platform.Schedule({ScriptLine::Kind::Key, 30, 0, 'Q', {}});
   EXPECT_EQ(PlayAct(game(), kTrainingAct, 1, 0), kFailure);
-  EXPECT_TRUE(game().Screen.QuitActRequested);
   EXPECT_LT(h.platform.PresentedFrames(), 40);
   EXPECT_EQ(h.platform.Sound().MusicIn(), "");
   EXPECT_FALSE(h.main().PauseHoldsMusic);
+}
+
+TEST_F(PlayTest, RestartingFromThePauseScreenPlaysTheActAgainFromTheStart) {
+  WriteUserAct(kTrainingAct, test::CompiledFixture(test::FixtureSource("flight.txt")));
+  h.platform.Schedule({ScriptLine::Kind::Key, 20, 0, kKeyEscape, {}});
+  h.platform.Schedule({ScriptLine::Kind::Key, 30, 0, 'R', {}});
+  h.platform.Schedule({ScriptLine::Kind::Key, 60, 0, kKeyEscape, {}});
+  h.platform.Schedule({ScriptLine::Kind::Key, 70, 0, 'Q', {}});
+  EXPECT_EQ(PlayAct(game(), kTrainingAct, 1, 0), kFailure);
+  EXPECT_GE(h.platform.PresentedFrames(), 70) << "the restart played on until the quit";
+  int musicStarts = 0;
+  for (const AudioCall& call : h.platform.Sound().Calls()) musicStarts += call.op == AudioCall::Op::StartMusic;
+  EXPECT_EQ(musicStarts, 2) << "each run starts the Act's music";
+  EXPECT_EQ(h.platform.Sound().MusicIn(), "");
 }
 
 // The flight: up, right and down onto the exit beside the start.

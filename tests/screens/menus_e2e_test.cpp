@@ -161,24 +161,29 @@ TEST_F(ScreenTest, SwitchingSaveReplaysHidesItsFolderItemAndBringsItBackAsItWas)
   Press({kKeyDown, kKeyDown, kKeyEnter, kKeyEscape});
   EXPECT_FALSE(OptionsMenu(game()));
   EXPECT_EQ(game().Save.SaveReplays, 0);
-  EXPECT_EQ(game().Screen.items[3], "Save Replays (NO)");
-  EXPECT_EQ(game().Screen.items[4], "Delete Save Data");
+  MenuItems items = OptionsMenuItems(game());
+  EXPECT_EQ(items[2], "Save Replays (NO)");
+  EXPECT_EQ(items[3], "Delete Save Data");
 
   Press({kKeyDown, kKeyDown, kKeyEnter, kKeyEscape}, h.platform.PresentedFrames() + 5);
   EXPECT_FALSE(OptionsMenu(game()));
-  EXPECT_EQ(game().Screen.items[3], "Save Replays (YES)");
-  EXPECT_EQ(game().Screen.items[4], "Save Replays To Documents Folder (YES)");
+  items = OptionsMenuItems(game());
+  EXPECT_EQ(items[2], "Save Replays (YES)");
+  EXPECT_EQ(items[3], "Save Replays To Documents Folder (YES)");
 }
 
 TEST_F(ScreenTest, TheOptionsMenuShowsTheEditorsFolderOnlyOnceTheEditorIsOpen) {
+  MenuItems items;
   Press({kKeyEscape});
   OptionsMenu(game());
-  EXPECT_EQ(game().Screen.items[6], "Back");
+  EXPECT_EQ(OptionsMenuItems(game()).back(), "Back");
+  EXPECT_EQ(OptionsMenuItems(game()).size(), 5u);
   game().Unlocks.EditorOpen = true;
   Press({kKeyEscape}, h.platform.PresentedFrames() + 5);
   OptionsMenu(game());
-  EXPECT_EQ(game().Screen.items[5], "Save Acts To Documents Folder (NO)");
-  EXPECT_EQ(game().Screen.items[2], "Check For Updates (YES)");
+  items = OptionsMenuItems(game());
+  EXPECT_EQ(items[4], "Save Acts To Documents Folder (NO)");
+  EXPECT_EQ(items[1], "Check For Updates (YES)");
 }
 
 }  // namespace

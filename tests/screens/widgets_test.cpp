@@ -1,10 +1,10 @@
 // The rules of the four menu and dialog widgets that are easy to get wrong.
 #include <gtest/gtest.h>
 
-#include "app/list_menu.h"
-#include "app/message_box.h"
-#include "app/pause_screen.h"
-#include "app/text_entry.h"
+#include "ui/list_menu.h"
+#include "ui/message_box.h"
+#include "play/pause_screen.h"
+#include "ui/text_entry.h"
 #include "platform/keys.h"
 #include "screen_fixture.h"
 
@@ -13,21 +13,16 @@ namespace {
 
 using test::ScreenTest;
 
-void FillItems(Game& game, std::initializer_list<const char*> items) {
-  int i = 0;
-  for (const char* item : items) game.Screen.items[++i] = item;
-}
-
 TEST_F(ScreenTest, ListMenuGoesWideAtFifteenCharacters) {
-  FillItems(game(), {"Play Game", "Story", "Fourteen chars", "Options", "Quit"});
-  const ListMenuLayout narrow = LayOutListMenu(game().Screen, 5);
+  MenuItems items = {"Play Game", "Story", "Fourteen chars", "Options", "Quit"};
+  const ListMenuLayout narrow = LayOutListMenu(items);
   EXPECT_EQ(narrow.cell, 20);
   EXPECT_EQ(narrow.top, 320 - 75);
   EXPECT_EQ(narrow.leftX, 320 - (14 * 20 + 40) / 2 - 30);
   EXPECT_EQ(narrow.rightX, 320 + (14 * 20 + 40) / 2 + 19);
 
-  game().Screen.items[3] = "Fifteen chars!!";
-  const ListMenuLayout wide = LayOutListMenu(game().Screen, 5);
+  items[2] = "Fifteen chars!!";
+  const ListMenuLayout wide = LayOutListMenu(items);
   EXPECT_EQ(wide.cell, 10);
   EXPECT_EQ(wide.leftX, 320 - (15 * 20 + 40) / 4 - 30);
   EXPECT_GT(wide.leftX, narrow.leftX);
@@ -35,15 +30,15 @@ TEST_F(ScreenTest, ListMenuGoesWideAtFifteenCharacters) {
 }
 
 TEST_F(ScreenTest, ListMenuWrapsUpAndDownWithASoundEachTime) {
-  FillItems(game(), {"One", "Two", "Three"});
+  const MenuItems items = {"One", "Two", "Three"};
   Press({kKeyUp, kKeyEnter});
-  EXPECT_EQ(ListMenu(game(), 3, true, "", 1), 3);
+  EXPECT_EQ(ListMenu(game(), items, true, "", 1), 3);
   Press({kKeyDown, kKeyEnter}, h.platform.PresentedFrames() + 5);
-  EXPECT_EQ(ListMenu(game(), 3, false, "Title", 3), 1);
+  EXPECT_EQ(ListMenu(game(), items, false, "Title", 3), 1);
   EXPECT_EQ(TimesPlayed("catch"), 2);
   EXPECT_EQ(TimesPlayed("pop"), 2);
   Press({kKeyEscape}, h.platform.PresentedFrames() + 5);
-  EXPECT_EQ(ListMenu(game(), 3, false, "", 2), 0);
+  EXPECT_EQ(ListMenu(game(), items, false, "", 2), 0);
   EXPECT_EQ(TimesPlayed("portal2"), 1);
 }
 
@@ -51,21 +46,21 @@ TEST_F(ScreenTest, MessageBoxWithoutChoices) {
   EXPECT_EQ(MessageBoxHeight(game(), "One line.", 0), 55 + 15);
   EXPECT_EQ(MessageBoxHeight(game(), "One line.", 2), 55 + 15 + 2 * 15 + 15);
   Press({kKeyDown, kKeyEnter});
-  EXPECT_EQ(MessageBoxScreen(game(), "One line.", "Title", 0, 0), 1);
+  EXPECT_EQ(MessageBoxScreen(game(), "One line.", "Title"), 1);
   EXPECT_EQ(TimesPlayed("pop"), 0);
   Press({kKeyEscape}, h.platform.PresentedFrames() + 5);
-  EXPECT_EQ(MessageBoxScreen(game(), "One line.", "Title", 0, 0), 0);
+  EXPECT_EQ(MessageBoxScreen(game(), "One line.", "Title"), 0);
   EXPECT_EQ(TimesPlayed("portal1"), 1);
   EXPECT_EQ(h.platform.LastPresented().GetPixel(320, 240), kWhite) << "leaves with a white flash";
 }
 
 TEST_F(ScreenTest, MessageBoxChoicesDoNotWrapAndStayQuietWhenNothingMoves) {
-  FillItems(game(), {"No", "Yes"});
+  const MenuItems choices = {"No", "Yes"};
   Press({kKeyDown, kKeyEnter});
-  EXPECT_EQ(MessageBoxScreen(game(), "Sure?", "Title", 2, 2), 2);
+  EXPECT_EQ(MessageBoxScreen(game(), "Sure?", "Title", choices, 2), 2);
   EXPECT_EQ(TimesPlayed("pop"), 0);
   Press({kKeyUp, kKeyUp, kKeyPageDown, kKeyEnter}, h.platform.PresentedFrames() + 5);
-  EXPECT_EQ(MessageBoxScreen(game(), "Sure?", "Title", 2, 2), 2);
+  EXPECT_EQ(MessageBoxScreen(game(), "Sure?", "Title", choices, 2), 2);
   EXPECT_EQ(TimesPlayed("pop"), 2);  // Up to 1, Up stays, Page Down back to 2
 }
 
@@ -115,28 +110,25 @@ TEST_F(ScreenTest, TextEntryIgnoresEnterOnAnEmptyText) {
 }
 
 TEST_F(ScreenTest, PauseScreenWaitingIgnoresEscapeQAndR) {
-  game().Screen.RestartActRequested = false;
   Press({kKeyEscape, 'Q', 'R', kKeyEnter}, 5, 10);
-  PauseScreen(game(), false, false);
+  EXPECT_EQ(PauseScreen(game(), false, false), PauseChoice::kContinue);
   EXPECT_GE(h.platform.PresentedFrames(), 35) << "only Enter ended it";
-  EXPECT_FALSE(game().Screen.QuitActRequested);
-  EXPECT_FALSE(game().Screen.RestartActRequested);
   EXPECT_EQ(h.main().LastKey, 0);
 }
 
 TEST_F(ScreenTest, PauseScreenAnswersQuitAndRestart) {
   Press({'Q'});
-  PauseScreen(game(), true, false);
-  EXPECT_TRUE(game().Screen.QuitActRequested);
+  EXPECT_EQ(PauseScreen(game(), true, false), PauseChoice::kQuit);
   EXPECT_EQ(TimesPlayed("argh"), 1);
 
   Press({'R'}, h.platform.PresentedFrames() + 5);
-  PauseScreen(game(), true, true);
-  EXPECT_FALSE(game().Screen.QuitActRequested) << "cleared on every opening";
-  EXPECT_TRUE(game().Screen.RestartActRequested);
+  EXPECT_EQ(PauseScreen(game(), true, true), PauseChoice::kRestart);
+
+  Press({kKeyEscape}, h.platform.PresentedFrames() + 5);
+  EXPECT_EQ(PauseScreen(game(), true, true), PauseChoice::kContinue);
 
   Press({'Q'}, h.platform.PresentedFrames() + 5);
-  PauseScreen(game(), true, true);
+  EXPECT_EQ(PauseScreen(game(), true, true), PauseChoice::kQuit);
   EXPECT_EQ(TimesPlayed("argh"), 1) << "a replay quits quietly";
 }
 

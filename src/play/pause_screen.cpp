@@ -1,6 +1,6 @@
-#include "app/pause_screen.h"
+#include "play/pause_screen.h"
 
-#include "app/decor.h"
+#include "ui/decor.h"
 #include "platform/keys.h"
 #include "platform/pacing.h"
 #include "draw/raster.h"
@@ -14,7 +14,7 @@ namespace {
 constexpr int kKeyQ = 81;
 
 void PlaceRisingStars(Game& game) {
-  for (Star& s : game.Screen.stars) {
+  for (Star& s : game.Decor.stars) {
     s.colour = s.target = Grey(119 + 17 * Roll(game, 8));
     s.x = Roll(game, 640);
     s.y = Roll(game, 480);
@@ -22,7 +22,7 @@ void PlaceRisingStars(Game& game) {
 }
 
 void DrawRisingStars(Game& game) {
-  for (Star& s : game.Screen.stars) {
+  for (Star& s : game.Decor.stars) {
     if (--s.y < 0) s.y = 480, s.x = Roll(game, 640);
     DrawStar(game, s, s.x, s.y);
   }
@@ -35,11 +35,10 @@ void DrawBlinkingLine(MainWindow& m, std::string_view text) {
 
 }  // namespace
 
-void PauseScreen(Game& game, bool paused, bool replay) {
+PauseChoice PauseScreen(Game& game, bool paused, bool replay) {
   MainWindow& m = game.Main;
-  ScreenState& s = game.Screen;
   PlaceRisingStars(game);
-  s.QuitActRequested = false;
+  PauseChoice choice = PauseChoice::kContinue;
   BeginFrames(m);
   for (bool done = false; !done;) {
     m.GFXPage.Fill(kBlack);
@@ -63,17 +62,18 @@ void PauseScreen(Game& game, bool paused, bool replay) {
     } else if (paused && key == kKeyEscape) {
       done = true;
     } else if (paused && key == kKeyQ) {
-      s.QuitActRequested = true;
+      choice = PauseChoice::kQuit;
       if (!replay) PlaySound(m, "argh");
       done = true;
     } else if (paused && key == kKeyR) {
-      s.RestartActRequested = true;
+      choice = PauseChoice::kRestart;
       done = true;
     }
   }
   PlaySound(m, "portal2");
   FillPage(m, kWhite, kFramePeriod);
   m.LastKey = 0;
+  return choice;
 }
 
 }  // namespace nw

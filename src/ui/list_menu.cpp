@@ -1,8 +1,8 @@
-#include "app/list_menu.h"
+#include "ui/list_menu.h"
 
 #include <algorithm>
 
-#include "app/decor.h"
+#include "ui/decor.h"
 #include "data/progress.h"
 #include "platform/keys.h"
 #include "base/maths.h"
@@ -31,7 +31,7 @@ void MoveCursorBalloon(CursorBalloon& b) {
 
 void DrawOrbit(Game& game) {
   MainWindow& m = game.Main;
-  ScreenState& s = game.Screen;
+  DecorState& s = game.Decor;
   s.orbitAngle += 2;
   if (s.orbitAngle == 362) s.orbitAngle = 2;
   if (AllComplete(game.Save)) {
@@ -50,23 +50,25 @@ void DrawOrbit(Game& game) {
 
 }  // namespace
 
-ListMenuLayout LayOutListMenu(const ScreenState& screen, int count) {
+ListMenuLayout LayOutListMenu(const MenuItems& items) {
+  const int count = static_cast<int>(items.size());
   int longest = 0;
-  for (int i = 1; i <= count; ++i) longest = std::max(longest, static_cast<int>(screen.items[i].size()));
+  for (const std::string& item : items) longest = std::max(longest, static_cast<int>(item.size()));
   const int boxWidth = longest * 20 + 40;
   const bool wide = boxWidth > 320;
   const int k = wide ? 4 : 2;
   return {wide ? 10 : 20, 320 - (count * kItemSpacing) / 2, 320 - boxWidth / k - 30, 320 + boxWidth / k + 19};
 }
 
-int ListMenu(Game& game, int count, bool showLogo, std::string_view title, int first) {
+int ListMenu(Game& game, const MenuItems& items, bool showLogo, std::string_view title, int first) {
   MainWindow& m = game.Main;
-  const ListMenuLayout layout = LayOutListMenu(game.Screen, count);
+  const int count = static_cast<int>(items.size());
+  const ListMenuLayout layout = LayOutListMenu(items);
   auto itemY = [&](int i) { return layout.top + (i - 1) * kItemSpacing; };
   int selected = first;
   CursorBalloon balloons[2] = {{layout.leftX, itemY(selected), itemY(selected), kBalloonTopSpeed},
                                {layout.rightX, itemY(selected), itemY(selected), kBalloonTopSpeed}};
-  if (!game.Screen.backgroundReady) PlaceMenuStars(game);
+  if (!game.Decor.backgroundReady) PlaceMenuStars(game);
 
   m.LastKey = 0;
   BeginFrames(m);
@@ -81,7 +83,7 @@ int ListMenu(Game& game, int count, bool showLogo, std::string_view title, int f
       DrawMasked(m.GFXPage, b.x, b.y, m.sheets.PlayBalloonPics, 20, 0, 0, 0, 10, 20);
     }
     for (int i = 1; i <= count; ++i) {
-      const std::string& item = game.Screen.items[i];
+      const std::string& item = items[static_cast<size_t>(i - 1)];
       DrawTextCentred(m, i == selected ? "=" + item + "=" : item, 2, itemY(i), kSrcPaint, kSrcAnd, 0, 640,
                       nullptr, false, layout.cell, layout.cell);
     }

@@ -1,15 +1,12 @@
 #pragma once
-// What the menu and dialog screens share between calls: the items of the next menu, the
-// drifting decoration and the pause screen's answers to the play loop.
+// The moving decoration the menu and dialog screens carry from one screen to the next: the
+// stars, the drifting clouds and the orbit of the menu's balloons.
 #include <array>
-#include <string>
 
-#include "base/one_based.h"
 #include "draw/colour.h"
 
 namespace nw {
 
-constexpr int kMenuItems = 8;
 constexpr int kStars = 70;
 constexpr int kClouds = 5;
 
@@ -26,17 +23,12 @@ struct Cloud {
   int speed = 0;    // negative: drifting left
 };
 
-struct ScreenState {
-  // The items of the next ListMenu, or the choices of the next MessageBoxScreen; the caller
-  // fills 1..n just before the call.
-  OneBased<std::string, kMenuItems> items;
+struct DecorState {
   // False when the next ListMenu must place its stars afresh.
   bool backgroundReady = false;
   int orbitAngle = 2;  // 2..360 in steps of 2
   std::array<Star, kStars> stars{};
   std::array<Cloud, kClouds> clouds{};
-  bool QuitActRequested = false;
-  bool RestartActRequested = false;
 };
 
 }  // namespace nw

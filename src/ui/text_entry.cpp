@@ -1,6 +1,6 @@
-#include "app/text_entry.h"
+#include "ui/text_entry.h"
 
-#include "app/decor.h"
+#include "ui/decor.h"
 #include "platform/pacing.h"
 #include "draw/raster.h"
 #include "platform/sound.h"
@@ -47,7 +47,7 @@ std::string TextEntry(Game& game, std::string_view title, std::string_view initi
   FillPage(m, kWhite, kFramePeriod);
   std::string text(initial);
   m.LastChar = 0;
-  if (!game.Screen.backgroundReady) PlaceMenuStars(game);
+  if (!game.Decor.backgroundReady) PlaceMenuStars(game);
   BeginFrames(m);
   for (;;) {
     DrawMenuBackground(game);

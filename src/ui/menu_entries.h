@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "world/game.h"
+#include "ui/menu_items.h"
 
 namespace nw {
 
@@ -22,12 +22,12 @@ int PositionOf(const std::vector<MenuEntry<Action>>& entries, Action action) {
   return 1;
 }
 
-// Puts the entries' texts into the menu items for the next ListMenu and returns how many.
+// The entries' texts, as ListMenu shows them.
 template <class Action>
-int FillMenuItems(Game& game, const std::vector<MenuEntry<Action>>& entries) {
-  int n = 0;
-  for (const auto& e : entries) game.Screen.items[++n] = e.text;
-  return n;
+MenuItems MenuTexts(const std::vector<MenuEntry<Action>>& entries) {
+  MenuItems texts;
+  for (const auto& e : entries) texts.push_back(e.text);
+  return texts;
 }
 
 }  // namespace nw

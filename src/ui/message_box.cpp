@@ -1,9 +1,9 @@
-#include "app/message_box.h"
+#include "ui/message_box.h"
 
 #include <algorithm>
 #include <array>
 
-#include "app/decor.h"
+#include "ui/decor.h"
 #include "platform/keys.h"
 #include "platform/pacing.h"
 #include "draw/primitives.h"
@@ -35,14 +35,15 @@ int MessageBoxHeight(Game& game, std::string_view text, int choices) {
   return 55 + TextHeight(game, text) + (choices > 0 ? 15 * choices + 15 : 0);
 }
 
-int MessageBoxScreen(Game& game, std::string_view text, std::string_view title, int choices, int first) {
+int MessageBoxScreen(Game& game, std::string_view text, std::string_view title, const MenuItems& choiceItems,
+                     int first) {
+  const int choices = static_cast<int>(choiceItems.size());
   MainWindow& m = game.Main;
-  PlaceFallingStars(game, game.Screen.stars);
+  PlaceFallingStars(game, game.Decor.stars);
   const int textHeight = TextHeight(game, text);
   const int boxHeight = MessageBoxHeight(game, text, choices);
   int longest = 0;
-  for (int i = 1; i <= choices; ++i)
-    longest = std::max(longest, static_cast<int>(game.Screen.items[i].size()));
+  for (const std::string& choice : choiceItems) longest = std::max(longest, static_cast<int>(choice.size()));
   const int halfWidth = (longest * 10 + 20) / 2;
   int selected = first == 0 ? 1 : first;
   int green = 68;
@@ -50,7 +51,7 @@ int MessageBoxScreen(Game& game, std::string_view text, std::string_view title, 
   BeginFrames(m);
   for (;;) {
     m.GFXPage.Fill(kBlack);
-    DrawFallingStars(game, game.Screen.stars);
+    DrawFallingStars(game, game.Decor.stars);
     DrawRedBand(game);
     const int top = 230 - boxHeight / 2, bottom = 245 + boxHeight / 2;
     FillBox(m.GFXPage, 20, top, 620, bottom, kBlack, kPenCopy);
@@ -60,7 +61,7 @@ int MessageBoxScreen(Game& game, std::string_view text, std::string_view title, 
                     kLineSpacing);
     for (int i = 1; i <= choices; ++i) {
       const int y = top + textHeight + 15 * i + 60;
-      DrawTextCentred(m, game.Screen.items[i], 1, y, kSrcPaint, kSrcAnd);
+      DrawTextCentred(m, choiceItems[static_cast<size_t>(i - 1)], 1, y, kSrcPaint, kSrcAnd);
       if (i == selected)
         DrawBox(m.GFXPage, 320 - halfWidth, y - 3, 319 + halfWidth, y + 12, Rgb(0, green, 0), kPenCopy);
     }

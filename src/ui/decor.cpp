@@ -1,4 +1,4 @@
-#include "app/decor.h"
+#include "ui/decor.h"
 
 #include <algorithm>
 
@@ -47,12 +47,12 @@ void PlaceCloud(Game& game, Cloud& cloud) {
 }
 
 void PlaceClouds(Game& game) {
-  for (Cloud& c : game.Screen.clouds) PlaceCloud(game, c);
+  for (Cloud& c : game.Decor.clouds) PlaceCloud(game, c);
 }
 
 void MoveAndDrawClouds(Game& game, bool rise) {
   MainWindow& m = game.Main;
-  for (Cloud& c : game.Screen.clouds) {
+  for (Cloud& c : game.Decor.clouds) {
     c.x += c.speed;
     if ((c.speed < 0 && c.x < -kCloudWidth) || (c.speed > 0 && c.x > 640)) PlaceCloud(game, c);
     if (rise && Roll(game, 10) == 1) --c.y;
@@ -61,7 +61,7 @@ void MoveAndDrawClouds(Game& game, bool rise) {
 }
 
 void PlaceMenuStars(Game& game) {
-  auto& stars = game.Screen.stars;
+  auto& stars = game.Decor.stars;
   for (int i = 0; i < kMenuStars; ++i) {
     Star& s = stars[static_cast<size_t>(i)];
     if (i < kFallingMenuStars) {
@@ -71,7 +71,7 @@ void PlaceMenuStars(Game& game) {
     }
     s.colour = s.target = Grey(StarLevel(game));
   }
-  game.Screen.backgroundReady = true;
+  game.Decor.backgroundReady = true;
 }
 
 void DrawMenuBackground(Game& game) {
@@ -80,7 +80,7 @@ void DrawMenuBackground(Game& game) {
     m.GFXPage.Fill(kBlack);
     DrawScreen(m, 1, kSrcCopy, 0, 70);
     for (int i = 0; i < kMenuStars; ++i) {
-      Star& s = game.Screen.stars[static_cast<size_t>(i)];
+      Star& s = game.Decor.stars[static_cast<size_t>(i)];
       if (i < kFallingMenuStars) {
         // The shooting stars slant down to the left and come back in along the top.
         s.y += s.speed, s.x -= s.speed;
