@@ -1,5 +1,5 @@
-// The level checker: every shipped Act source of the training courses and the first Realm
-// passes it, and each rule fires on a small Act made to break it.
+// The level checker: every shipped Act source passes it, and each rule fires on a small Act
+// made to break it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,11 +26,13 @@ std::string AllFaults(const std::vector<Fault>& faults) {
 
 // --- The shipped sources ---
 
+// Every built-in Act's source (Acts 0..119, each a case of its own), but not the editor's
+// template (666.txt), which is no Act of the game.
 std::vector<std::string> ShippedSources() {
   std::vector<std::string> files;
   for (const fs::directory_entry& e : fs::directory_iterator(NW_ACT_SOURCES_DIR)) {
     const int act = ActNumberOfFile(e.path());
-    if (e.path().extension() == ".txt" && act >= 0 && act <= 19)
+    if (e.path().extension() == ".txt" && act >= 0 && act < kFirstSlotAct)
       files.push_back(e.path().filename().string());
   }
   std::sort(files.begin(), files.end());
@@ -53,8 +55,9 @@ INSTANTIATE_TEST_SUITE_P(Sources, ShippedAct, testing::ValuesIn(ShippedSources()
                            return "Act_" + name;
                          });
 
-// The Realm's Cruciform, judged over the whole zone: the shipped Acts hold one; with every
-// relic taken out, the zone is reported.
+// The first Realm's Cruciform, judged over the whole zone: the shipped Acts hold one; with
+// every relic taken out, the zone is reported. Later zones are left out so that this stays
+// about zone 1 alone.
 TEST(ZoneSet, NeedsACruciform) {
   std::vector<ActReport> reports;
   for (const std::string& file : ShippedSources()) {
@@ -65,7 +68,7 @@ TEST(ZoneSet, NeedsACruciform) {
     std::stringstream text;
     text << in.rdbuf();
     r.act = CompileActSource(text.str()).act;
-    if (r.act && r.actNumber >= 10) reports.push_back(r);
+    if (r.act && r.actNumber >= 10 && r.actNumber <= 19) reports.push_back(r);
   }
   if (reports.size() < 10) GTEST_SKIP() << "zone 1 is not complete yet";
   EXPECT_EQ(AllFaults(CheckActSet(reports)), "");
