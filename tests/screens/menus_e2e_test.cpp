@@ -176,8 +176,9 @@ TEST_F(ScreenTest, TheOptionsMenuShowsTheEditorsFolderOnlyOnceTheEditorIsOpen) {
   MenuItems items;
   Press({kKeyEscape});
   OptionsMenu(game());
-  EXPECT_EQ(OptionsMenuItems(game()).back(), "Back");
-  EXPECT_EQ(OptionsMenuItems(game()).size(), 5u);
+  items = OptionsMenuItems(game());
+  ASSERT_EQ(items.size(), 6u);
+  EXPECT_EQ(items[5], "Back");
   game().Unlocks.EditorOpen = true;
   Press({kKeyEscape}, h.platform.PresentedFrames() + 5);
   OptionsMenu(game());
