@@ -1,4 +1,6 @@
 #pragma once
+// The game object, at the bottom of the game's own layers so that play, the enemies, the
+// widgets and the screens above all work on the same one.
 #include "draw/decor_state.h"
 #include "data/act_record.h"
 #include "data/progress.h"
@@ -10,9 +12,9 @@
 
 namespace nw {
 
-// The one of everything: the window with its pictures and latches, the dice, and (as the
-// game grows) the current Act, the save record and the play tables. Created once, passed
-// by reference to every screen and rule; tests make a fresh one per case.
+// The one of everything: the window with its pictures and latches, the dice, the current Act,
+// the save record, the play tables and the menus' decoration. Created once, passed by
+// reference to every screen and rule; tests make a fresh one per case.
 struct Game {
   explicit Game(Platform& platform) : Main(platform) {}
   Game(const Game&) = delete;
