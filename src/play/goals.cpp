@@ -111,7 +111,7 @@ void TouchRelic(Game& game) {
 
 void TestObjective(Game& game) {
   PlayState& p = game.Play;
-  if (p.Cleared || p.zone == 11 || !HeroInPlay(p) || p.GhostsAlive || !TileObjectiveMet(game)) return;
+  if (p.Cleared || p.zone == kFinalQuestZone || !HeroInPlay(p) || p.GhostsAlive || !TileObjectiveMet(game)) return;
   p.Cleared = true;
   p.ClearBanner = kClearBannerSeconds;
   if (p.HadGhosts) PlaySound(game.Main, "applause", true, 3);
@@ -168,7 +168,7 @@ void BobMagicBalloons(Game& game) {
 int OutcomeAtExit(const Game& game) {
   const PlayState& p = game.Play;
   int outcome;
-  if (p.difficulty == 4)
+  if (p.difficulty == kSuicide)
     outcome = p.AllItemsTaken ? kPerfect : kComplete;
   else
     outcome = p.WasHurt || !p.AllItemsTaken ? kComplete : kPerfect;

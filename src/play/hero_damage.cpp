@@ -17,7 +17,7 @@ namespace {
 bool MayBailOut(const Game& game) {
   const PlayState& p = game.Play;
   if (p.zone >= kFinalQuestZone || !game.Unlocks.SuicideOpen) return false;
-  const int act = p.zone == 0 ? 10 : p.act;
+  const int act = p.zone == kTrainingZone ? 10 : p.act;
   return game.Save.Grade(p.zone, act, kSuicide) > 0;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/game_numbers.h"
 #include "data/ghost_kinds.h"
 #include "draw/primitives.h"
 #include "draw/raster.h"
@@ -99,7 +100,7 @@ void DrawLeftColumn(Game& game) {
   Picture& page = game.Main.GFXPage;
   const Picture& icons = game.Main.sheets.IconPics;
   int y = 0;
-  if (p.zone != 0) {
+  if (p.zone != kTrainingZone) {
     DrawIcon(page, icons, kManaIcon, 6, y + 5);
     DrawHudText(game.Main, NumberText(p.ActMana), 28, y + 6);
     y += 28;

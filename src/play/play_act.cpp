@@ -216,7 +216,7 @@ int PlayRun(Game& game, int actNumber, int difficulty, int relicFound, const Pla
   PlaceAmbience(game);
   int track = options.playbackMusic;
   if (!p.playback) {
-    if (p.zone > 0) PauseScreen(game, false, false);  // the Act's title card
+    if (p.zone != kTrainingZone) PauseScreen(game, false, false);  // the Act's title card
     track = game.Act.Music;
   }
   PlayMusic(m, MusicFile(track), true);
