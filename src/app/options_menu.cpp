@@ -4,6 +4,7 @@
 #include "app/list_menu.h"
 #include "app/main_menu.h"
 #include "app/menu_entries.h"
+#include "data/progress.h"
 #include "data/save_file.h"
 #include "platform/music.h"
 #include "platform/pacing.h"
@@ -71,8 +72,9 @@ bool DeleteSaveData(Game& game) {
   game.Screen.items[1] = "No";
   game.Screen.items[2] = "Yes";
   if (ListMenu(game, 2, true, "Really Delete Save File?", 1) != 2) return false;
-  DeleteSaveFile(game);
-  LoadSaveData(game);
+  DeleteSaveFile(m.paths);
+  game.Save = LoadSaveData(m.paths);
+  game.Unlocks = DeriveUnlockFlags(game.Save);
   PlaySound(m, "kill2");
   for (Colour c : {kWhite, kBlack, kWhite, kBlack, kWhite, kBlack}) FillPage(m, c, kFramePeriod);
   StopMusic(m);

@@ -49,7 +49,7 @@ bool ShowResults(Game& game, const CampaignState& s, const ActResult& result) {
   bool finale = false;
   for (const Announcement& a : RecordActResults(game.Save, game.Unlocks, played, result)) {
     if (a.kind == Announcement::Kind::kFinale) {
-      WriteSaveData(game);
+      WriteSaveData(m.paths, game.Save);
       EndingSequence(game);
       finale = true;
       continue;
@@ -57,7 +57,7 @@ bool ShowResults(Game& game, const CampaignState& s, const ActResult& result) {
     for (std::string_view sound : a.sounds) PlaySound(m, sound);
     MessageBoxScreen(game, a.text, a.title, 0, 0);
   }
-  if (!finale) WriteSaveData(game);
+  if (!finale) WriteSaveData(m.paths, game.Save);
   return finale;
 }
 

@@ -121,7 +121,7 @@ CampaignCommand ReadPressedKey(Game& game, CampaignState& s) {
     case kKeyEscape:
       if (s.Stage == kChooseAct) {
         PlaySound(m, "portal2");
-        WriteSaveData(game);
+        WriteSaveData(m.paths, game.Save);
         return CampaignCommand::kLeave;
       }
       --s.Stage;
