@@ -2,15 +2,15 @@
 // display) and the simulation alone.
 #include <benchmark/benchmark.h>
 
-#include "data/act_file.h"
 #include "data/ghost_kinds.h"
-#include "world/game.h"
 #include "platform/headless_platform.h"
 #include "platform/sheet_loading.h"
 #include "platform/sound.h"
-#include "world/effects.h"
+#include "play/act_loading.h"
 #include "play/play_act.h"
 #include "play/play_field.h"
+#include "world/effects.h"
+#include "world/game.h"
 
 namespace {
 
@@ -69,8 +69,11 @@ struct BusyAct {
   void Busy() {
     nw::PlayState& p = game.Play;
     for (int i = 1; i <= nw::kEffects; ++i)
-      if (!p.Effects[i].Live) p.Effects[i] = {static_cast<int16_t>(200 + 7 * i), static_cast<int16_t>(150 + 3 * i), 1, nw::kTrue, static_cast<int16_t>(5 + i % 4)};
-    for (int i = 1; i <= nw::kBombs; ++i) p.Bombs[i] = {static_cast<int16_t>(250 + 5 * i), 220, 0, 0, 1, nw::kTrue};
+      if (!p.Effects[i].Live)
+        p.Effects[i] = {static_cast<int16_t>(200 + 7 * i), static_cast<int16_t>(150 + 3 * i), 1, nw::kTrue,
+                        static_cast<int16_t>(5 + i % 4)};
+    for (int i = 1; i <= nw::kBombs; ++i)
+      p.Bombs[i] = {static_cast<int16_t>(250 + 5 * i), 220, 0, 0, 1, nw::kTrue};
     p.Balloon.X = 300, p.Balloon.Y = 200;
   }
 };
@@ -95,7 +98,8 @@ void SimulationOnly(benchmark::State& state) {
     nw::SimulateFrame(b.game);
     benchmark::DoNotOptimize(b.game.Play.Balloon.X);
   }
-  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["frames_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(SimulationOnly)->Repetitions(5)->ReportAggregatesOnly(true);
 

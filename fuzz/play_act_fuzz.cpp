@@ -22,9 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "data/act_file.h"
-#include "world/game.h"
 #include "base/errors.h"
+#include "data/act_file.h"
 #include "platform/files.h"
 #include "platform/headless_platform.h"
 #include "platform/keys.h"
@@ -32,6 +31,7 @@
 #include "platform/sheet_loading.h"
 #include "platform/sound.h"
 #include "play/play_act.h"
+#include "world/game.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int difficulty = runByte(0) % nw::kDifficulties + 1;
   const int balloon = runByte(1) % nw::kBalloons + 1;
   const int actNumber = kActNumbers[runByte(2) % kActNumbers.size()];
-  nw::WriteActFile(game, actNumber, act);
+  nw::WriteActFile(m.paths, actNumber, act);
 
   auto platform = std::make_unique<nw::HeadlessPlatform>(nw::Script{}, 1, kFrames + 500);
   // Zones above 0 wait on their title card for Enter.

@@ -1,7 +1,7 @@
 #include "app/exits.h"
 
-#include "data/save_file.h"
 #include "base/errors.h"
+#include "data/save_file.h"
 #include "platform/music.h"
 #include "platform/pacing.h"
 #include "platform/sound.h"
@@ -10,7 +10,7 @@ namespace nw {
 
 void QuitFromMenu(Game& game) {
   MainWindow& m = game.Main;
-  WriteSaveData(game);
+  WriteSaveData(m.paths, game.Save);
   FadeMusic(m, 50, 0, 5, 0);
   SetDisplayMode(m, m.DesktopWidth, m.DesktopHeight);
   StopAudio(m);

@@ -4,6 +4,7 @@
 #include "ui/list_menu.h"
 #include "app/main_menu.h"
 #include "ui/menu_entries.h"
+#include "data/progress.h"
 #include "data/save_file.h"
 #include "platform/music.h"
 #include "platform/pacing.h"
@@ -67,8 +68,9 @@ void SetControlsMenu(Game& game) {
 bool DeleteSaveData(Game& game) {
   MainWindow& m = game.Main;
   if (ListMenu(game, {"No", "Yes"}, true, "Really Delete Save File?", 1) != 2) return false;
-  DeleteSaveFile(game);
-  LoadSaveData(game);
+  DeleteSaveFile(m.paths);
+  game.Save = LoadSaveData(m.paths);
+  game.Unlocks = DeriveUnlockFlags(game.Save);
   PlaySound(m, "kill2");
   for (Colour c : {kWhite, kBlack, kWhite, kBlack, kWhite, kBlack}) FillPage(m, c, kFramePeriod);
   StopMusic(m);

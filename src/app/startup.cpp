@@ -6,15 +6,16 @@
 #include <new>
 
 #include "app/intro.h"
-#include "data/save_file.h"
 #include "base/errors.h"
+#include "data/progress.h"
+#include "data/save_file.h"
+#include "draw/raster.h"
+#include "draw/text.h"
 #include "platform/files.h"
 #include "platform/music.h"
 #include "platform/pacing.h"
-#include "draw/raster.h"
 #include "platform/sheet_loading.h"
 #include "platform/sound.h"
-#include "draw/text.h"
 #include "play/play_act.h"
 
 namespace nw {
@@ -70,7 +71,8 @@ void Activate(Game& game, const std::string& fileArgument, const DirectAct& dire
   HoldPage(m, 1.8);
   ShowLoadingPage(m);
   LoadEnemySheets(m);
-  LoadSaveData(game);
+  game.Save = LoadSaveData(m.paths);
+  game.Unlocks = DeriveUnlockFlags(game.Save);
   game.SaveLoaded = true;
   // Still to come as the game grows: the file types and the name tables.
   SetMusicVolume(m, 50);
@@ -84,7 +86,7 @@ void Activate(Game& game, const std::string& fileArgument, const DirectAct& dire
 
 void SaveOnClose(Game& game) {
   try {
-    WriteSaveData(game);
+    WriteSaveData(game.Main.paths, game.Save);
   } catch (const FatalError& e) {
     std::cerr << "netherway: could not keep the save data: " << e.what() << "\n";
   }

@@ -39,7 +39,7 @@ bool ShowResults(Game& game, const CampaignState& s, const ActResult& result, Pl
   bool finale = false;
   for (const Announcement& a : RecordActResults(game.Save, game.Unlocks, played, result)) {
     if (a.kind == Announcement::Kind::kFinale) {
-      WriteSaveData(game);
+      WriteSaveData(m.paths, game.Save);
       playEnding(game);
       finale = true;
       continue;
@@ -47,7 +47,7 @@ bool ShowResults(Game& game, const CampaignState& s, const ActResult& result, Pl
     for (std::string_view sound : a.sounds) PlaySound(m, sound);
     MessageBoxScreen(game, a.text, a.title);
   }
-  if (!finale) WriteSaveData(game);
+  if (!finale) WriteSaveData(m.paths, game.Save);
   return finale;
 }
 

@@ -4,11 +4,11 @@
 
 #include "campaign/campaign_draw.h"
 #include "campaign/world.h"
-#include "data/act_file.h"
 #include "data/save_file.h"
 #include "platform/input.h"
 #include "platform/keys.h"
 #include "platform/sound.h"
+#include "play/act_loading.h"
 
 namespace nw {
 namespace {
@@ -121,7 +121,7 @@ CampaignCommand ReadPressedKey(Game& game, CampaignState& s) {
     case kKeyEscape:
       if (s.Stage == kChooseAct) {
         PlaySound(m, "portal2");
-        WriteSaveData(game);
+        WriteSaveData(m.paths, game.Save);
         return CampaignCommand::kLeave;
       }
       --s.Stage;

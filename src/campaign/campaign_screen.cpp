@@ -4,9 +4,9 @@
 #include "campaign/campaign_draw.h"
 #include "campaign/campaign_input.h"
 #include "campaign/world.h"
-#include "data/act_file.h"
 #include "platform/music.h"
 #include "platform/pacing.h"
+#include "play/act_loading.h"
 
 namespace nw {
 namespace {

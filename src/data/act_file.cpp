@@ -2,19 +2,13 @@
 
 #include <system_error>
 
-#include "data/record_io.h"
-#include "data/tile_props.h"
 #include "base/errors.h"
+#include "data/record_io.h"
 #include "platform/files.h"
-#include "platform/picture_file.h"
 
 namespace nw {
 namespace fs = std::filesystem;
 namespace {
-
-// The play field shows this much of a backdrop; a smaller picture is padded with black so
-// nothing outside it is ever read.
-constexpr int kBackdropWidth = 960, kBackdropHeight = 720;
 
 void ReadItem(RecordReader& in, Item& item) {
   for (int i = 0; i < kItemFields; ++i) ItemField(item, i) = in.Integer();
@@ -97,16 +91,7 @@ std::optional<CustomActFile> ReadCustomActFile(const fs::path& file) {
   return ReadCustomActBytes(*bytes);
 }
 
-void LoadTileset(Game& game, int tileset) {
-  Sheets& sheets = game.Main.sheets;
-  const GamePaths& paths = game.Main.paths;
-  sheets.TilePics[0] = LoadPicture(DataFile(paths, "pxl/til/" + Number(tileset) + "a.dat"));
-  sheets.TilePics[1] = LoadPicture(DataFile(paths, "pxl/til/" + Number(tileset) + "b.dat"));
-  game.TileProps = BuildTileProps(sheets.TilePics[0], sheets.TilePics[1]);
-}
-
-void LoadAct(Game& game, int actNumber, bool forEditing) {
-  const GamePaths& paths = game.Main.paths;
+ActRecord ReadActFile(const GamePaths& paths, int actNumber) {
   const std::string name = ActFileName(actNumber);
   const fs::path userFile = paths.user / name;
   const fs::path dataFile = DataFile(paths, name);
@@ -124,34 +109,11 @@ void LoadAct(Game& game, int actNumber, bool forEditing) {
   }
   std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(file);
   if (!bytes) throw FatalError(kErrFileAccess, "cannot read " + file.string());
-  game.Act = ReadActRecord(*bytes);
-  ActRecord& act = game.Act;
-
-  Picture backdrop = LoadPicture(DataFile(paths, "pxl/bgi/" + Number(act.Backdrop) + ".dat"));
-  if (backdrop.Width() < kBackdropWidth || backdrop.Height() < kBackdropHeight) {
-    Picture padded(std::max(backdrop.Width(), kBackdropWidth), std::max(backdrop.Height(), kBackdropHeight),
-                   kBlack);
-    for (int y = 0; y < backdrop.Height(); ++y)
-      std::copy(backdrop.Row(y), backdrop.Row(y) + backdrop.Width(), padded.Row(y));
-    backdrop = std::move(padded);
-  }
-  game.Main.sheets.BGBox = std::move(backdrop);
-  LoadTileset(game, act.Tileset);
-
-  if (forEditing) return;
-  // Milestone walls seal off places the player opens by completing 240 and perfecting 180
-  // Act grades; the 240 wall wins when a tile carries both.
-  for (int16_t& cell : act.Tiles) {
-    if (game.TileProps.Has(cell, kCompletedMilestone)) {
-      if (game.Unlocks.Completed240) cell = 0;
-    } else if (game.TileProps.Has(cell, kPerfectedMilestone)) {
-      if (game.Unlocks.Perfected180) cell = 0;
-    }
-  }
+  return ReadActRecord(*bytes);
 }
 
-void WriteActFile(const Game& game, int actNumber, const ActRecord& act) {
-  const fs::path file = game.Main.paths.user / ActFileName(actNumber);
+void WriteActFile(const GamePaths& paths, int actNumber, const ActRecord& act) {
+  const fs::path file = paths.user / ActFileName(actNumber);
   if (!WriteFileAtomic(file, ActFileBytes(act)))
     throw FatalError(kErrFileAccess, "cannot write " + file.string());
 }

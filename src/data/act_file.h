@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/act_record.h"
-#include "world/game.h"
+#include "platform/files.h"
 
 namespace nw {
 
@@ -36,18 +36,14 @@ struct CustomActFile {
 std::optional<CustomActFile> ReadCustomActFile(const std::filesystem::path& file);
 CustomActFile ReadCustomActBytes(std::span<const uint8_t> bytes);
 
-// Loads an Act into game.Act, with its backdrop, tileset sheets and tile properties. The Act
-// is read from the user folder, else from the data folder; a number with no file anywhere
-// gets an empty file in the user folder and is an empty Act. Unless forEditing, the
-// milestone walls the player has earned are taken out of the map.
-void LoadAct(Game& game, int actNumber, bool forEditing);
-
-// Loads a tileset's two sheets into TilePics and rebuilds TileProps from them.
-void LoadTileset(Game& game, int tileset);
+// Reads an Act from the user folder, else from the data folder; a number with no file anywhere
+// gets an empty file in the user folder and is an empty Act. A file that cannot be made or
+// read is a fatal error.
+ActRecord ReadActFile(const GamePaths& paths, int actNumber);
 
 // Writes an Act file into the user folder (editor slots, the custom-Act copy). The file is
 // either the old one or the whole new one; a failure is a fatal error.
-void WriteActFile(const Game& game, int actNumber, const ActRecord& act);
+void WriteActFile(const GamePaths& paths, int actNumber, const ActRecord& act);
 
 // Writes an exported Act; false when it cannot be written.
 bool WriteExportedAct(const std::filesystem::path& file, const ActRecord& act);

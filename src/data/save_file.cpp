@@ -4,8 +4,8 @@
 #include <string>
 #include <system_error>
 
-#include "data/record_io.h"
 #include "base/errors.h"
+#include "data/record_io.h"
 #include "platform/files.h"
 
 namespace nw {
@@ -60,7 +60,7 @@ SaveData ReadVersion13(RecordReader& in) {
   return s;
 }
 
-fs::path UserFile(const Game& game, const char* name) { return game.Main.paths.user / name; }
+fs::path UserFile(const GamePaths& paths, const char* name) { return paths.user / name; }
 
 // Moves an unreadable save out of the way under the first free name, so the next save cannot
 // replace it. Should the move fail, so would that save: both need the same folder.
@@ -115,40 +115,40 @@ std::vector<uint8_t> SaveFileBytes(const SaveData& s) {
   return bytes;
 }
 
-void LoadSaveData(Game& game) {
-  const fs::path file = UserFile(game, kSaveFileName);
+SaveData LoadSaveData(const GamePaths& paths) {
+  const fs::path file = UserFile(paths, kSaveFileName);
   std::error_code ec;
-  game.Save = SaveData{};
+  SaveData save;
   if (fs::exists(file, ec)) {
     std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(file);
     if (!bytes) throw FatalError(kErrFileAccess, "cannot read " + file.string());
     SaveFileContents contents = ReadSaveBytes(*bytes);
     switch (contents.kind) {
-      case SaveFileKind::kCurrent: game.Save = contents.save; break;
+      case SaveFileKind::kCurrent: save = contents.save; break;
       case SaveFileKind::kVersion13:
       case SaveFileKind::kVersion18:
         // The converted record replaces the old file at once rather than at the next save,
         // so the player's progress never exists only in memory. Should the write fail, the
         // old file stays where it is and is read again next time.
-        game.Save = contents.save;
-        if (WriteFileAtomic(file, SaveFileBytes(game.Save)) && contents.kind == SaveFileKind::kVersion13)
-          fs::remove(UserFile(game, kOldControlsFileName), ec);
+        save = contents.save;
+        if (WriteFileAtomic(file, SaveFileBytes(save)) && contents.kind == SaveFileKind::kVersion13)
+          fs::remove(UserFile(paths, kOldControlsFileName), ec);
         break;
       case SaveFileKind::kUnknown: KeepAside(file); break;
     }
   }
-  game.Unlocks = DeriveUnlockFlags(game.Save);
+  return save;
 }
 
-void WriteSaveData(const Game& game) {
-  const fs::path file = UserFile(game, kSaveFileName);
-  if (!WriteFileAtomic(file, SaveFileBytes(game.Save)))
+void WriteSaveData(const GamePaths& paths, const SaveData& save) {
+  const fs::path file = UserFile(paths, kSaveFileName);
+  if (!WriteFileAtomic(file, SaveFileBytes(save)))
     throw FatalError(kErrFileAccess, "cannot write " + file.string());
 }
 
-void DeleteSaveFile(const Game& game) {
+void DeleteSaveFile(const GamePaths& paths) {
   std::error_code ec;
-  fs::remove(UserFile(game, kSaveFileName), ec);
+  fs::remove(UserFile(paths, kSaveFileName), ec);
 }
 
 }  // namespace nw

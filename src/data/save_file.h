@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/save_data.h"
-#include "world/game.h"
+#include "platform/files.h"
 
 namespace nw {
 
@@ -29,17 +29,18 @@ SaveFileContents ReadSaveBytes(std::span<const uint8_t> bytes);
 // The current version's bytes: the version Integer, then the record.
 std::vector<uint8_t> SaveFileBytes(const SaveData& save);
 
-// Reads the player's save file into game.Save and derives game.Unlocks. No file is a new
-// game. An older version is converted and its file(s) removed; the next save writes the
-// current version. A file of a version the game does not know is moved aside to a name of
-// its own (never overwritten) and the game starts from a new game's record.
-void LoadSaveData(Game& game);
+// Reads the player's save file from the user folder; the caller derives the unlock flags from
+// the record. No file is a new game. An older version is converted and its file(s) removed;
+// the next save writes the current version. A file of a version the game does not know is
+// moved aside to a name of its own (never overwritten) and the game starts from a new game's
+// record.
+SaveData LoadSaveData(const GamePaths& paths);
 
-// Writes game.Save in the current version, replacing the file as a whole; a failure is a
+// Writes the record in the current version, replacing the file as a whole; a failure is a
 // fatal error.
-void WriteSaveData(const Game& game);
+void WriteSaveData(const GamePaths& paths, const SaveData& save);
 
 // Removes the save file ("Delete Save Data").
-void DeleteSaveFile(const Game& game);
+void DeleteSaveFile(const GamePaths& paths);
 
 }  // namespace nw

@@ -1,27 +1,27 @@
 #include "play/play_act.h"
-#include "data/game_numbers.h"
 
 #include <array>
 #include <string_view>
 
 #include "play/pause_screen.h"
-#include "data/act_file.h"
-#include "enemies/enemies.h"
 #include "base/dice.h"
+#include "base/rounding.h"
+#include "base/text_utils.h"
+#include "data/game_numbers.h"
+#include "draw/raster.h"
+#include "draw/text.h"
+#include "enemies/enemies.h"
 #include "platform/keys.h"
-#include "play/allowed_weapons.h"
 #include "platform/music.h"
 #include "platform/pacing.h"
-#include "draw/raster.h"
-#include "base/rounding.h"
 #include "platform/sound.h"
-#include "draw/text.h"
-#include "base/text_utils.h"
+#include "play/act_loading.h"
+#include "play/allowed_weapons.h"
 #include "play/goals.h"
 #include "play/hero.h"
 #include "play/play_field.h"
-#include "world/tile_map.h"
 #include "play/weapons.h"
+#include "world/tile_map.h"
 
 namespace nw {
 namespace {

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "bytes.h"
+#include "data/ghost_kinds.h"
+#include "support.h"
 
 namespace nw {
 namespace {
 
+namespace fs = std::filesystem;
 using test::Bytes;
 using test::PutInteger;
 
@@ -154,6 +158,53 @@ TEST(ActFile, GarbageReadsIntoAUsableRecord) {
     const CustomActFile custom = ReadCustomActBytes(input);
     ASSERT_EQ(ReadCustomActBytes(ExportedActBytes(custom.act)).act, custom.act);
   }
+}
+
+// A data folder and a user folder of their own, empty until a test puts Acts in them.
+struct ActFolderTest : ::testing::Test {
+  test::TempDir adatDir, userDir;
+  GamePaths paths{adatDir.path(), userDir.path()};
+  fs::path Adat(const std::string& name) { return paths.adat / name; }
+  fs::path User(const std::string& name) { return paths.user / name; }
+  void SaveAct(const fs::path& file, const ActRecord& act) { test::WriteBytes(file, ActFileBytes(act)); }
+};
+
+TEST_F(ActFolderTest, TheUserFolderIsReadFirst) {
+  ActRecord shipped, mine;
+  shipped.ActName = "Shipped";
+  mine.ActName = "Mine";
+  SaveAct(Adat("act/5.dat"), shipped);
+  SaveAct(User("act/5.dat"), mine);
+  EXPECT_EQ(ReadActFile(paths, 5).ActName, "Mine");
+  // An empty file left behind by loading a missing Act does not hide one shipped since.
+  SaveAct(Adat("act/6.dat"), shipped);
+  test::WriteBytes(User("act/6.dat"), {});
+  EXPECT_EQ(ReadActFile(paths, 6).ActName, "Shipped");
+}
+
+TEST_F(ActFolderTest, WrittenActsGoWholeIntoTheUserFolder) {
+  ActRecord act;
+  act.ActName = "Slot Two";
+  act.Tile(3, 4) = 21;
+  act.Ghosts[2] = GhostTemplate(5);
+  WriteActFile(paths, 121, act);
+  EXPECT_EQ(test::ReadBytes(User("act/121.dat")), ActFileBytes(act));
+  EXPECT_FALSE(fs::exists(Adat("act/121.dat")));
+  EXPECT_EQ(ReadActFile(paths, 121), act);
+
+  // Writing again replaces the file and leaves no temporary file behind.
+  act.ActName = "Slot Two Again";
+  WriteActFile(paths, 121, act);
+  EXPECT_EQ(test::ReadBytes(User("act/121.dat")).size(), 4414u);
+  for (const auto& entry : fs::directory_iterator(User("act"))) EXPECT_EQ(entry.path().filename(), "121.dat");
+
+  const fs::path exported = paths.user / "Acts" / "Slot Two Again.nwa";
+  ASSERT_TRUE(WriteExportedAct(exported, act));
+  std::optional<CustomActFile> read = ReadCustomActFile(exported);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->version, kExportedActVersion);
+  EXPECT_EQ(read->act, act);
+  EXPECT_FALSE(ReadCustomActFile(paths.user / "Acts" / "nothing.nwa"));
 }
 
 }  // namespace

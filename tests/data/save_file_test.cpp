@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "bytes.h"
+#include "data/progress.h"
 #include "support.h"
 
 namespace nw {
@@ -22,16 +23,14 @@ constexpr size_t Element(int zone, int act, int difficulty) {
 }
 
 struct SaveFileTest : ::testing::Test {
-  test::HeadlessGame headless;
-  Game& game = headless.game;
-  fs::path File(const char* name) { return game.Main.paths.user / name; }
+  test::TempDir userDir;
+  GamePaths paths{.adat = {}, .user = userDir.path()};  // the save lives in the user folder alone
+  fs::path File(const char* name) { return paths.user / name; }
   fs::path SaveFile() { return File("sav/save.dat"); }
 };
 
 TEST_F(SaveFileTest, NoFileIsANewGame) {
-  game.Save.Grade(1, 1, 1) = kPerfected;
-  LoadSaveData(game);
-  const SaveData& s = game.Save;
+  const SaveData s = LoadSaveData(paths);
   EXPECT_EQ(s, SaveData{});
   for (int z = 0; z < 12; ++z) EXPECT_EQ(s.ActsOpen[static_cast<size_t>(z)], 1);
   for (int16_t t : s.BestTime.values) EXPECT_EQ(t, 780);
@@ -41,12 +40,12 @@ TEST_F(SaveFileTest, NoFileIsANewGame) {
   EXPECT_EQ(s.SaveReplays, -1);
   EXPECT_EQ(s.SaveReplaysToDocuments, 0);
   EXPECT_EQ(s.SaveActsToDocuments, 0);
-  EXPECT_EQ(game.Unlocks.ZonesOpen, 0);
+  EXPECT_EQ(DeriveUnlockFlags(s).ZonesOpen, 0);
   EXPECT_FALSE(fs::exists(SaveFile()));
 }
 
 TEST_F(SaveFileTest, TheFileIsVersion40ThenTheRecordFieldByField) {
-  SaveData& s = game.Save;
+  SaveData s;
   Bytes expected = SaveFileBytes(SaveData{});  // the defaults, replaced below where set
   ASSERT_EQ(expected.size(), 3912u);
   auto put = [&](int16_t& field, size_t offset, int value) {
@@ -76,14 +75,11 @@ TEST_F(SaveFileTest, TheFileIsVersion40ThenTheRecordFieldByField) {
   ASSERT_EQ(test::GetInteger(expected, 0), 40);
   ASSERT_EQ(test::GetInteger(expected, kRecord + 1010 + 2), 780);
 
-  WriteSaveData(game);
+  WriteSaveData(paths, s);
   EXPECT_EQ(test::ReadBytes(SaveFile()), expected);
   EXPECT_EQ(std::distance(fs::directory_iterator(File("sav")), fs::directory_iterator()), 1);
 
-  const SaveData written = s;
-  game.Save = SaveData{};
-  LoadSaveData(game);
-  EXPECT_EQ(game.Save, written);
+  EXPECT_EQ(LoadSaveData(paths), s);
   EXPECT_TRUE(fs::exists(SaveFile()));
 }
 
@@ -107,8 +103,7 @@ TEST_F(SaveFileTest, Version18KeepsEverythingAndTakesTheTrailingUpdateChoice) {
   for (int trailing : {-1, 1, 0}) {
     test::WriteBytes(SaveFile(), Version18(trailing));
     test::WriteBytes(File("sav/controls.dat"), {1, 2});
-    LoadSaveData(game);
-    const SaveData& s = game.Save;
+    const SaveData s = LoadSaveData(paths);
     EXPECT_EQ(s.CruciformFound[1], -1);
     EXPECT_EQ(s.ActsOpen[3], 7);
     EXPECT_EQ(s.ActsOpen[4], 0);  // copied as the file holds it
@@ -125,10 +120,9 @@ TEST_F(SaveFileTest, Version18KeepsEverythingAndTakesTheTrailingUpdateChoice) {
     // The old file is replaced by the converted record in the current version at once.
     EXPECT_EQ(fs::file_size(SaveFile()), 3912u);
     EXPECT_TRUE(fs::exists(File("sav/controls.dat")));  // only version 13 kept controls there
-    const SaveData converted = game.Save;
-    LoadSaveData(game);
-    EXPECT_EQ(game.Save.Keys(), converted.Keys());
-    EXPECT_EQ(game.Save.SkipUpdateCheck, converted.SkipUpdateCheck);
+    const SaveData again = LoadSaveData(paths);
+    EXPECT_EQ(again.Keys(), s.Keys());
+    EXPECT_EQ(again.SkipUpdateCheck, s.SkipUpdateCheck);
   }
 }
 
@@ -152,8 +146,7 @@ TEST_F(SaveFileTest, Version13GradesAreSingleBytesAndBothOldFilesGo) {
   test::WriteBytes(SaveFile(), b);
   test::WriteBytes(File("sav/controls.dat"), {1, 2, 3});
 
-  LoadSaveData(game);
-  const SaveData& s = game.Save;
+  const SaveData s = LoadSaveData(paths);
   for (int z = 0; z < 12; ++z) EXPECT_EQ(s.ActsOpen[static_cast<size_t>(z)], z % 10 + 1);
   EXPECT_EQ(s.Grade(0, 3, 1), kCompleted);
   EXPECT_EQ(s.Grade(7, 4, 2), kPerfected);
@@ -168,7 +161,7 @@ TEST_F(SaveFileTest, Version13GradesAreSingleBytesAndBothOldFilesGo) {
   EXPECT_EQ(s.Keys(), kDefaultControls);
   EXPECT_EQ(s.SaveReplays, -1);
   EXPECT_EQ(s.SkipUpdateCheck, 0);
-  EXPECT_EQ(game.Unlocks.ZonesOpen, 1);
+  EXPECT_EQ(DeriveUnlockFlags(s).ZonesOpen, 1);
   EXPECT_EQ(fs::file_size(SaveFile()), 3912u);  // now in the current version
   EXPECT_FALSE(fs::exists(File("sav/controls.dat")));
 }
@@ -180,8 +173,7 @@ TEST_F(SaveFileTest, AShortFileReadsAsZerosPastItsEnd) {
   Bytes bytes = SaveFileBytes(full);
   bytes.resize(kRecord + 1010 + 1);  // into the low byte of the first best time
   test::WriteBytes(SaveFile(), bytes);
-  LoadSaveData(game);
-  const SaveData& s = game.Save;
+  const SaveData s = LoadSaveData(paths);
   EXPECT_EQ(s.Grade(3, 3, 3), kPerfected);
   EXPECT_EQ(s.ActsOpen[5], 1);
   EXPECT_EQ(s.BestTime(0, 1, 1), 0x55);
@@ -196,29 +188,28 @@ TEST_F(SaveFileTest, AnUnknownVersionIsKeptAsideAndTheGameStartsNew) {
   PutInteger(first, 0, 41);
   PutInteger(first, 100, 2);
   test::WriteBytes(SaveFile(), first);
-  game.Save.Grade(2, 2, 2) = kCompleted;
-  LoadSaveData(game);
-  EXPECT_EQ(game.Save, SaveData{});
+  EXPECT_EQ(LoadSaveData(paths), SaveData{});
   EXPECT_FALSE(fs::exists(SaveFile()));
   EXPECT_EQ(test::ReadBytes(File("sav/unreadable-save-1.dat")), first);
 
   // A second one goes beside it; the first is never overwritten, nor by the next save.
   const Bytes second = {0x07};
   test::WriteBytes(SaveFile(), second);
-  LoadSaveData(game);
-  EXPECT_EQ(game.Save, SaveData{});
-  WriteSaveData(game);
+  const SaveData s = LoadSaveData(paths);
+  EXPECT_EQ(s, SaveData{});
+  WriteSaveData(paths, s);
   EXPECT_EQ(test::ReadBytes(File("sav/unreadable-save-1.dat")), first);
   EXPECT_EQ(test::ReadBytes(File("sav/unreadable-save-2.dat")), second);
   EXPECT_EQ(fs::file_size(SaveFile()), 3912u);
 }
 
 TEST_F(SaveFileTest, DeletingTheSaveStartsANewGame) {
-  game.Save.Grade(0, 3, 1) = kCompleted;
-  WriteSaveData(game);
-  DeleteSaveFile(game);
-  LoadSaveData(game);
-  EXPECT_EQ(game.Save, SaveData{});
+  SaveData played;
+  played.Grade(0, 3, 1) = kCompleted;
+  WriteSaveData(paths, played);
+  ASSERT_TRUE(fs::exists(SaveFile()));
+  DeleteSaveFile(paths);
+  EXPECT_EQ(LoadSaveData(paths), SaveData{});
   EXPECT_FALSE(fs::exists(SaveFile()));
 }
 
@@ -232,9 +223,9 @@ TEST_F(SaveFileTest, GarbageNeverCrashesAndReadsBackAsRead) {
     ASSERT_EQ(again.kind, SaveFileKind::kCurrent);
     ASSERT_EQ(again.save, c.save);
     test::WriteBytes(SaveFile(), input);
-    LoadSaveData(game);
-    ASSERT_GE(game.Unlocks.ZonesOpen, 0);
-    ASSERT_LE(game.Unlocks.ZonesOpen, 11);
+    const UnlockFlags flags = DeriveUnlockFlags(LoadSaveData(paths));
+    ASSERT_GE(flags.ZonesOpen, 0);
+    ASSERT_LE(flags.ZonesOpen, 11);
   }
 }
 

@@ -1,11 +1,11 @@
 #include "actcheck/overview.h"
 
-#include "data/act_file.h"
-#include "platform/headless_platform.h"
-#include "platform/picture_file.h"
 #include "draw/primitives.h"
 #include "draw/raster.h"
+#include "platform/headless_platform.h"
+#include "platform/picture_file.h"
 #include "platform/sheet_loading.h"
+#include "play/act_loading.h"
 #include "play/play_field.h"
 
 namespace nw::actcheck {

@@ -1,12 +1,13 @@
+#include "play/act_loading.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "bytes.h"
-#include "data/act_file.h"
-#include "data/ghost_kinds.h"
-#include "data/tile_props.h"
 #include "base/errors.h"
+#include "data/act_file.h"
+#include "data/tile_props.h"
+#include "platform/files.h"
 #include "platform/picture_file.h"
 #include "support.h"
 
@@ -14,7 +15,6 @@ namespace nw {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Bytes;
 
 // A game whose data folder holds only what each test draws: backdrop 0 and tileset 0 with
 // white marker rows, unless a test marks them.
@@ -44,7 +44,9 @@ struct LoadActTest : ::testing::Test {
     const MarkerPixel m = TilePropertyMarker(tile, property);
     (m.sheet == 0 ? sheetA : sheetB).SetPixel(m.x, m.y, c);
   }
-  void SaveAct(const fs::path& file, const ActRecord& act) { test::WriteBytes(file, ActFileBytes(act)); }
+  void SaveAct(const fs::path& file, const ActRecord& act) {
+    ASSERT_TRUE(WriteFileAtomic(file, ActFileBytes(act)));
+  }
 };
 
 TEST_F(LoadActTest, OnlyExactlyBlackMarkersSetProperties) {
@@ -137,22 +139,6 @@ TEST_F(LoadActTest, AMissingActIsCreatedEmptyInTheUserFolder) {
   EXPECT_EQ(game.Main.sheets.BGBox.GetPixel(0, 0), Rgb(1, 2, 3));
 }
 
-TEST_F(LoadActTest, TheUserFolderIsReadFirst) {
-  SaveTileset(0);
-  ActRecord shipped, mine;
-  shipped.ActName = "Shipped";
-  mine.ActName = "Mine";
-  SaveAct(Adat("act/5.dat"), shipped);
-  SaveAct(User("act/5.dat"), mine);
-  LoadAct(game, 5, false);
-  EXPECT_EQ(game.Act.ActName, "Mine");
-  // An empty file left behind by loading a missing Act does not hide one shipped since.
-  SaveAct(Adat("act/6.dat"), shipped);
-  test::WriteBytes(User("act/6.dat"), {});
-  LoadAct(game, 6, false);
-  EXPECT_EQ(game.Act.ActName, "Shipped");
-}
-
 TEST_F(LoadActTest, LoadsTheBackdropAndTilesetTheActNames) {
   SaveTileset(7);
   SaveBackdrop(12, Picture(1280, 960, Rgb(9, 8, 7)));
@@ -187,33 +173,6 @@ TEST_F(LoadActTest, AMissingPictureIsAFatalError) {
   } catch (const FatalError& e) {
     EXPECT_EQ(e.Number(), kErrFileNotFound);
   }
-}
-
-TEST_F(LoadActTest, WrittenActsGoWholeIntoTheUserFolder) {
-  SaveTileset(0);
-  ActRecord act;
-  act.ActName = "Slot Two";
-  act.Tile(3, 4) = 21;
-  act.Ghosts[2] = GhostTemplate(5);
-  WriteActFile(game, 121, act);
-  EXPECT_EQ(test::ReadBytes(User("act/121.dat")), ActFileBytes(act));
-  EXPECT_FALSE(fs::exists(Adat("act/121.dat")));
-  LoadAct(game, 121, true);
-  EXPECT_EQ(game.Act, act);
-
-  // Writing again replaces the file and leaves no temporary file behind.
-  act.ActName = "Slot Two Again";
-  WriteActFile(game, 121, act);
-  EXPECT_EQ(test::ReadBytes(User("act/121.dat")).size(), 4414u);
-  for (const auto& entry : fs::directory_iterator(User("act"))) EXPECT_EQ(entry.path().filename(), "121.dat");
-
-  const fs::path exported = game.Main.paths.user / "Acts" / "Slot Two Again.nwa";
-  ASSERT_TRUE(WriteExportedAct(exported, act));
-  std::optional<CustomActFile> read = ReadCustomActFile(exported);
-  ASSERT_TRUE(read);
-  EXPECT_EQ(read->version, kExportedActVersion);
-  EXPECT_EQ(read->act, act);
-  EXPECT_FALSE(ReadCustomActFile(game.Main.paths.user / "Acts" / "nothing.nwa"));
 }
 
 TEST(LoadAct, TheShippedTemplateLoadsWithTheShippedPictures) {
