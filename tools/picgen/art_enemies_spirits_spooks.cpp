@@ -389,21 +389,21 @@ void PaintPuppy(Picture& c, int frame, int frames) {
 
 void DrawSpooks(const std::filesystem::path& adat) {
   for (const SpookLook& look : kSpooks) {
-    const int frames = kEnemyArtSizes[look.kind].frames;
+    const int frames = kGhostKinds[look.kind].frames;
     SaveEnemySheet(adat, look.kind, [&](Picture& c, int frame, Rng&) {
       PaintSpook(c, look, frame, frames);
       ClosePinholes(c);
     });
   }
   for (const BullLook& look : kBulls) {
-    const int frames = kEnemyArtSizes[look.kind].frames;
+    const int frames = kGhostKinds[look.kind].frames;
     SaveEnemySheet(adat, look.kind, [&](Picture& c, int frame, Rng&) {
       PaintBull(c, look, frame, frames);
       ClosePinholes(c);
     });
   }
   SaveEnemySheet(adat, 21, [](Picture& c, int frame, Rng&) {
-    PaintPuppy(c, frame, kEnemyArtSizes[21].frames);
+    PaintPuppy(c, frame, kGhostKinds[21].frames);
     ClosePinholes(c);
   });
 }
