@@ -46,7 +46,11 @@ struct BusyAct {
   // Fifty enemies of the moving kinds about the room and thirty shots in the air, kept alive
   // so that every frame has them all.
   void Crowded() {
-    static constexpr int kKinds[] = {0, 1, 2, 5, 7, 11, 12, 18, 19, 21, 24, 30, 31, 35, 54, 55};
+    static constexpr nw::GhostKindId kKinds[] = {
+        nw::kGreyBallrog, nw::kGreySpook,     nw::kRedSpook,    nw::kRedWraith,
+        nw::kGreyWraith,  nw::kGreyBullSpook, nw::kSkull,       nw::kGreenBullSpook,
+        nw::kGreenWraith, nw::kSpookPuppy,    nw::kRedDefender, nw::kPinkBallrog,
+        nw::kPinkSpook,   nw::kWhiteWraith,   nw::kHunterRobo,  nw::kPatrolRobo};
     nw::PlayState& p = game.Play;
     for (int i = 1; i <= nw::kActGhosts; ++i) {
       nw::Ghost& g = game.Act.Ghosts[i];

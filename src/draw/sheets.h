@@ -6,6 +6,7 @@
 
 namespace nw {
 
+// One sheet per enemy kind; data/ghost_kinds.h names the kinds and holds its count to this.
 constexpr int kEnemyKinds = 61;
 
 // Every picture the main window owns: the sheets that ship with the game (loaded from

@@ -1,4 +1,5 @@
 // The simple movers: bouncers, drifters, wanderers, the moving target, free eggs and puppies.
+#include "data/ghost_kinds.h"
 #include "enemies/ghost_branches.h"
 #include "enemies/ghost_helpers.h"
 #include "enemies/ghost_rules.h"
@@ -13,11 +14,24 @@ void NewHeading(Game& game, Ghost& g) {
 }
 }  // namespace
 
+void BouncerStart(Game& game, Ghost& g, int) {
+  g.DX = static_cast<int16_t>(SignedRoll(game, 4));
+  g.DY = static_cast<int16_t>(SignedRoll(game, 4));
+}
+
+// DX is rolled before DY here, the other way round from NewHeading.
+void RedSpookStart(Game& game, Ghost& g, int) {
+  g.DX = static_cast<int16_t>(4 - GhostRoll(game, 7));
+  g.DY = static_cast<int16_t>(4 - GhostRoll(game, 7));
+}
+
+void SideToSideStart(Game& game, Ghost& g, int) { g.DX = static_cast<int16_t>(RandomSign(game, 2)); }
+
 void BouncerStep(Game& game, Ghost& g, int, int slot) {
   g = MoveGhost(game, g, slot);
   ++g.Frame;
-  if (g.Kind == 39 && GhostRoll(game, 2) == 1) --g.Frame;  // the Giant Skull lumbers
-  if (g.Frame == 8 || g.Kind == 8) g.Frame = 0;
+  if (g.Kind == kGiantSkull && GhostRoll(game, 2) == 1) --g.Frame;  // the Giant Skull lumbers
+  if (g.Frame == 8 || g.Kind == kGreyBallrogCalf) g.Frame = 0;
 }
 
 void RoamingSpookStep(Game& game, Ghost& g, int, int slot) {
@@ -30,7 +44,7 @@ void RoamingSpookStep(Game& game, Ghost& g, int, int slot) {
 void RandomDrifterStep(Game& game, Ghost& g, int, int slot) {
   g = MoveGhost(game, g, slot);
   if (GhostRoll(game, 13) == 7) NewHeading(game, g);
-  Cycle(g, g.Kind == 55 ? 4 : 8);
+  Cycle(g, g.Kind == kPatrolRobo ? 4 : 8);
 }
 
 void MovingTargetStep(Game& game, Ghost& g, int, int slot) { g = MoveGhost(game, g, slot); }

@@ -7,6 +7,8 @@
 
 namespace nw {
 
+void SlimeLarvaStart(Game& game, Ghost& g, int) { g.DX = static_cast<int16_t>(RandomSign(game, 3)); }
+
 void SlimeLarvaStep(Game& game, Ghost& g, int, int) {
   // Off one side of the world it turns back or comes in again from the other, at even chance.
   g.X = Clamp16(g.X + g.DX);
@@ -70,6 +72,15 @@ void Bob(Ghost& g) {
 }
 
 }  // namespace
+
+void WhiteDevilfishStart(Game& game, Ghost& g, int) {
+  g.DX = 2;
+  if (GhostRoll(game, 2) == 1) {
+    g.DX = -2;
+    g.Frame = 9;
+  }
+  g.Mode = static_cast<int16_t>(GhostRoll(game, 2) - 1);
+}
 
 // Modes 0 and 1 swim (sinking, rising), 2 and 3 turn to the left, 4 and 5 to the right.
 // Frames 0..8 face right, 9..17 left, 18..26 show the turn.

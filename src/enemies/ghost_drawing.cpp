@@ -9,8 +9,8 @@ void DrawGhosts(Game& game) {
   const PlayState& p = game.Play;
   for (const Ghost& g : game.Act.Ghosts) {
     if (g.Active != kTrue) continue;
-    if (g.Kind < 0 || g.Kind >= kEnemyKinds) continue;
-    const EnemyArtSize& art = kEnemyArtSizes[g.Kind];
+    if (!IsGhostKind(g.Kind)) continue;
+    const GhostKind& art = kGhostKinds[g.Kind];
     if (g.Frame < 0 || g.Frame >= art.frames) continue;
     const FrameLayout layout{EnemyFrameWidth(art), EnemyFrameHeight(art), EnemyFramePitch(art),
                              EnemyMaskY(art)};

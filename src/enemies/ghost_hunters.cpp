@@ -1,4 +1,5 @@
 // Spooks that swing about and skulls and robots that hunt the hero.
+#include "data/ghost_kinds.h"
 #include "enemies/ghost_branches.h"
 #include "enemies/ghost_helpers.h"
 #include "enemies/ghost_rules.h"
@@ -35,7 +36,7 @@ void HomingStep(Game& game, Ghost& g, int, int slot) {
       Steer(g.Y, t.y, g.HitPoints, g.DY);
     }
   }
-  Cycle(g, g.Kind == 54 ? 5 : 8);
+  Cycle(g, g.Kind == kHunterRobo ? 5 : 8);
 }
 
 void SkullAmbusherStep(Game& game, Ghost& g, int, int slot) {
@@ -59,6 +60,11 @@ void SkullAmbusherStep(Game& game, Ghost& g, int, int slot) {
     Steer(g.Y, t.y, 2, g.DY);
   }
   if (++g.Frame == 16) g.Frame = 8;
+}
+
+void DivingSpookStart(Game& game, Ghost& g, int) {
+  g.DX = static_cast<int16_t>(RandomSign(game, 1));
+  g.DY = static_cast<int16_t>(RandomSign(game, 5));
 }
 
 void DivingSpookStep(Game& game, Ghost& g, int, int slot) {
@@ -85,6 +91,14 @@ void DivingSpookStep(Game& game, Ghost& g, int, int slot) {
       if (GhostRoll(game, 27) == 13 && speed == -1) g.Mode = vertical ? 3 : 1;
       break;
     default: break;
+  }
+}
+
+// The puppies' vertical offset is drawn from the width as well.
+void GreenSpookDeath(Game& game, const Ghost& dead, int difficulty) {
+  for (int k = difficulty == 1 ? 2 : 3; k > 0; --k) {
+    const int x = dead.X + GhostRoll(game, dead.Width - 10);
+    SpawnGhost(game, kSpookPuppy, x, dead.Y + GhostRoll(game, dead.Width - 10), difficulty, 0, 0, 0);
   }
 }
 

@@ -1,46 +1,24 @@
 #include "enemies/ghost_rules.h"
-#include "data/game_numbers.h"
 
 #include <algorithm>
 #include <array>
 
-#include "data/ghost_kinds.h"
-#include "enemies/ghost_branches.h"
-#include "enemies/ghost_helpers.h"
 #include "base/rounding.h"
+#include "data/game_numbers.h"
+#include "data/ghost_kinds.h"
+#include "enemies/ghost_catalogue.h"
+#include "enemies/ghost_helpers.h"
 #include "platform/sound.h"
 #include "world/effects.h"
 #include "world/hero_contact.h"
 #include "world/launches.h"
 #include "world/tile_map.h"
-#include "world/hero_contact.h"
 
 namespace nw {
 
 namespace {
 
 constexpr int kWorldRight = kWorldWidth - 1, kWorldBottom = kWorldHeight - 1;
-
-// Kinds without an entry here (the still target among them) do nothing on their turn.
-constexpr std::array<GhostStep, kGhostKindCount> kGhostSteps = [] {
-  std::array<GhostStep, kGhostKindCount> t{};
-  for (int k : {0, 8, 30, 39}) t[k] = BouncerStep;
-  t[1] = RoamingSpookStep;
-  for (int k : {2, 24, 55}) t[k] = RandomDrifterStep;
-  t[4] = MovingTargetStep;
-  for (int k : {5, 19, 31, 35}) t[k] = WandererStep;
-  for (int k : {12, 54}) t[k] = HomingStep;
-  for (int k : {15, 37}) t[k] = DivingSpookStep;
-  for (int k : {21, 58, 59, 60}) t[k] = PuppyStep;
-  t[27] = SlimeLarvaStep;
-  for (int k : {29, 52}) t[k] = EggStep;
-  t[34] = WhiteDevilfishStep;
-  t[40] = SkullAmbusherStep;
-  t[51] = MineStep;
-  t[53] = RobombStep;
-  t[56] = TeleporterStep;
-  return t;
-}();
 
 void PlayRandom(Game& game, const char* first, const char* second) {
   PlaySound(game.Main, GhostRoll(game, 2) == 1 ? first : second);
@@ -49,7 +27,7 @@ void PlayRandom(Game& game, const char* first, const char* second) {
 void AddMana(PlayState& p, int amount) { p.ActMana = std::clamp(p.ActMana + amount, 0, kMaxMana); }
 
 // The busts shrug off every blow unless they are awake and turned.
-bool Shielded(const Ghost& g) { return (g.Kind == 41 || g.Kind == 42) && g.Mode != 2; }
+bool Shielded(const Ghost& g) { return HasTrait(g.Kind, kShieldedUnlessAwake) && g.Mode != 2; }
 
 void Hit(Game& game, Ghost& g, int slot, int loss) {
   if (!Shielded(g)) g.HitPoints = Clamp16(g.HitPoints - loss);
@@ -58,8 +36,8 @@ void Hit(Game& game, Ghost& g, int slot, int loss) {
 }
 
 bool TouchesHero(const Ghost& g) {
-  if (g.Kind == 3 || g.Kind == 4) return false;
-  return !((g.Kind == 16 || g.Kind == 26) && g.Mode == 0);
+  if (HasTrait(g.Kind, kNeverTouchesHero)) return false;
+  return !(HasTrait(g.Kind, kHarmlessAtRest) && g.Mode == 0);
 }
 
 bool OverlapsBox(const Ghost& g, int left, int top, int right, int bottom) {
@@ -80,7 +58,7 @@ void TouchHero(Game& game, Ghost& g, int slot) {
       PlayRandom(game, "hit1", "hit2");
       if (g.HitPoints < 1) AddMana(p, 1);
     }
-    if (g.Kind == 33) g.HitPoints = 0;
+    if (g.Kind == kBlockhead) g.HitPoints = 0;
     GhostTouchesBalloon(game);
   }
   const WalkerRecord& w = p.Walker;
@@ -112,7 +90,7 @@ void TakeDamage(Game& game, Ghost& g, int slot) {
   }
 
   const UmbrellaRecord& u = p.Umbrella;
-  if (u.Thrown && (u.DY != 0 || g.Kind == 33) && UmbrellaHitsBox(game, g.X, g.Y, g.Width, g.Height)) {
+  if (u.Thrown && (u.DY != 0 || g.Kind == kBlockhead) && UmbrellaHitsBox(game, g.X, g.Y, g.Width, g.Height)) {
     Hit(game, g, slot, 1 + p.ComboKills);
     PlayRandom(game, "hit1", "hit2");
     AddEffect(game, u.X + 5, u.Y + 5, kSparkle);
@@ -121,105 +99,17 @@ void TakeDamage(Game& game, Ghost& g, int slot) {
   }
 }
 
-void ClearConstructorTiles(Game& game) {
-  for (int row = 1; row <= kMapRows; ++row)
-    for (int column = 1; column <= kMapColumns; ++column) {
-      int16_t& cell = game.Act.Tile(column, row);
-      if (cell != 15 && cell != 16) continue;
-      cell = 0;
-      for (int k = 0; k < 2; ++k) {
-        const int x = 20 * (column - 1) + GhostRoll(game, 10) - 5;
-        AddEffect(game, x, 20 * (row - 1) + GhostRoll(game, 10) - 5, kFireball);
-      }
-    }
-}
-
 void Die(Game& game, Ghost& g, int difficulty) {
   g.Active = 0;
   AddEffect(game, g.X + g.Width / 2, g.Y + g.Height / 2, kEnemyDeath);
-  const bool large = (g.Width > 30 && g.Height > 30) || g.Kind == 3 || g.Kind == 4;
+  const bool large = (g.Width > 30 && g.Height > 30) || HasTrait(g.Kind, kDiesLarge);
   for (int k = 0; k < 5; ++k) {
     const int x = g.X + GhostRoll(game, g.Width) - 10;
     AddEffect(game, x, g.Y + GhostRoll(game, g.Height) - 10, large ? kFireball : kBlast);
   }
   PlaySound(game.Main, large ? "kill2" : "kill1");
   const Ghost dead = g;  // a child may be spawned into this very slot
-  switch (dead.Kind) {
-    case 32: ClearConstructorTiles(game); break;
-    case 15:
-      // The puppies' vertical offset is drawn from the width as well.
-      for (int k = difficulty == 1 ? 2 : 3; k > 0; --k) {
-        const int x = dead.X + GhostRoll(game, dead.Width - 10);
-        SpawnGhost(game, 21, x, dead.Y + GhostRoll(game, dead.Width - 10), difficulty, 0, 0, 0);
-      }
-      break;
-    case 53:
-      for (int k = difficulty + 2; k > 0; --k) {
-        const int dx = GhostRoll(game, 11) - 6;
-        AddShot(game, dead.X + 7, dead.Y, dx, -GhostRoll(game, 7));
-      }
-      SpawnGhost(game, 54, dead.X + 7, dead.Y, difficulty, 0, 0, 0);
-      break;
-    default: break;
-  }
-}
-
-// The starting speeds and modes of the kinds that need them.
-void SetStartingValues(Game& game, Ghost& g, int difficulty) {
-  switch (g.Kind) {
-    case 0:
-    case 8:
-    case 29:
-    case 30:
-    case 39:
-    case 52:
-      g.DX = static_cast<int16_t>(SignedRoll(game, 4));
-      g.DY = static_cast<int16_t>(SignedRoll(game, 4));
-      break;
-    case 2:
-      g.DX = static_cast<int16_t>(4 - GhostRoll(game, 7));
-      g.DY = static_cast<int16_t>(4 - GhostRoll(game, 7));
-      break;
-    case 4:
-    case 32: g.DX = static_cast<int16_t>(RandomSign(game, 2)); break;
-    case 9:
-    case 22:
-    case 23: g.DY = g.Y; break;
-    case 15:
-    case 37:
-      g.DX = static_cast<int16_t>(RandomSign(game, 1));
-      g.DY = static_cast<int16_t>(RandomSign(game, 5));
-      break;
-    case 27: g.DX = static_cast<int16_t>(RandomSign(game, 3)); break;
-    case 34:
-      g.DX = 2;
-      if (GhostRoll(game, 2) == 1) {
-        g.DX = -2;
-        g.Frame = 9;
-      }
-      g.Mode = static_cast<int16_t>(GhostRoll(game, 2) - 1);
-      break;
-    case 36:
-    case 50:
-      if (GhostRoll(game, 2) == 1)
-        g.DX = static_cast<int16_t>(SignedRoll(game, 3));
-      else
-        g.DY = static_cast<int16_t>(SignedRoll(game, 3));
-      g.Mode = static_cast<int16_t>(GhostRoll(game, 2) - 1);
-      break;
-    case 45:
-      g.DY = g.HitPoints;
-      g.DX = g.Y;
-      break;
-    case 48:
-    case 49: g.Mode = static_cast<int16_t>(GhostRoll(game, 70 - 13 * difficulty)); break;
-    case 51:
-      g.DX = g.Y;
-      g.DY = static_cast<int16_t>(SignedRoll(game, 3));
-      break;
-    case 53: g.Mode = static_cast<int16_t>(GhostRoll(game, 101)); break;
-    default: break;
-  }
+  if (const GhostDeath death = BehaviourOf(dead.Kind).death) death(game, dead, difficulty);
 }
 
 // One axis of MoveGhost: pos/speed/size along the axis; the other enemies' edges along it.
@@ -255,7 +145,7 @@ void MoveAlong(const Game& game, Ghost& g, int slot, const Axis& a, const std::a
   for (int i = 1; i <= kActGhosts; ++i) {
     const Ghost& o = game.Act.Ghosts[i];
     if (noted[static_cast<size_t>(i)] || i == slot || !o.Active || !BoxesOverlap(g, o)) continue;
-    if (o.Kind == 29 && o.Mode > 0) continue;  // a circling egg lets others through
+    if (HasTrait(o.Kind, kPassableWhileCircling) && o.Mode > 0) continue;
     if (speed < 0) pos = o.*a.pos + o.*a.size;
     if (speed > 0) pos = o.*a.pos - size;
     g.*a.pos = Clamp16(pos);
@@ -293,9 +183,7 @@ Ghost MoveGhost(const Game& game, Ghost g, int slot) {
 }
 
 Ghost UpdateGhost(Game& game, Ghost g, int difficulty, int slot) {
-  if (g.Kind < 0 || g.Kind >= kGhostKindCount) return g;
-  const GhostStep step = kGhostSteps[static_cast<size_t>(g.Kind)];
-  if (step) step(game, g, difficulty, slot);
+  if (const GhostStep step = BehaviourOf(g.Kind).step) step(game, g, difficulty, slot);
   return g;
 }
 
@@ -338,7 +226,7 @@ bool StartGhosts(Game& game) {
     g.Active = kTrue;
     g.DX = g.DY = g.Mode = g.Frame = 0;
     g.HitPoints = Clamp16(MaxHitPoints(g.Kind, difficulty));
-    SetStartingValues(game, g, difficulty);
+    if (const GhostStart start = BehaviourOf(g.Kind).start) start(game, g, difficulty);
     any = true;
   }
   game.Play.CurrentGhost = 0;

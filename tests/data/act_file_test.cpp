@@ -186,7 +186,7 @@ TEST_F(ActFolderTest, WrittenActsGoWholeIntoTheUserFolder) {
   ActRecord act;
   act.ActName = "Slot Two";
   act.Tile(3, 4) = 21;
-  act.Ghosts[2] = GhostTemplate(5);
+  act.Ghosts[2] = GhostTemplate(kRedWraith);
   WriteActFile(paths, 121, act);
   EXPECT_EQ(test::ReadBytes(User("act/121.dat")), ActFileBytes(act));
   EXPECT_FALSE(fs::exists(Adat("act/121.dat")));

@@ -90,13 +90,13 @@ TEST(ActSource, CompilesEveryLineIntoTheRecord) {
   EXPECT_EQ(act.Items[50].Colour, 3);
   EXPECT_EQ(act.Items[50].Placed, 0);
 
-  Ghost skull = GhostTemplate(12);
+  Ghost skull = GhostTemplate(kSkull);
   skull.X = 200, skull.Y = 180, skull.Placed = -1;
   skull.OnDifficulty[2] = skull.OnDifficulty[3] = skull.OnDifficulty[4] = -1;
   EXPECT_EQ(act.Ghosts[1], skull);
   EXPECT_EQ(skull.Width, 9);
   EXPECT_EQ(act.Ghosts[2], Ghost{});
-  EXPECT_EQ(act.Ghosts[7].Kind, 45);
+  EXPECT_EQ(act.Ghosts[7].Kind, kRisingGraveFlower);
   EXPECT_EQ(act.Ghosts[7].DX, 300);
   EXPECT_EQ(act.Ghosts[7].HitPoints, 20);
   EXPECT_EQ(act.Ghosts[8].Kind, 57);  // the line after slot 7's
@@ -177,7 +177,7 @@ TEST(ActSource, RoundTripsTheExampleAndRandomActs) {
     }
     for (Ghost& g : act.Ghosts) {
       if (roll(0, 2)) continue;
-      g = GhostTemplate(roll(0, 60));
+      g = GhostTemplate(roll(0, kGhostKindCount - 1));
       place(g, g.Width, g.Height);
       if (roll(0, 3) == 0) g.DX = roll(-500, 500), g.Mode = roll(0, 9), g.Active = roll(-1, 0);
     }

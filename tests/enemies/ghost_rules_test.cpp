@@ -32,7 +32,7 @@ class GhostRulesTest : public PlayTest {
 TEST_F(GhostRulesTest, PlacementsComeAliveWithHitPointsOfTheirDifficulty) {
   const int expected[] = {5, 7, 10, 5};  // a template of 5 (Red Defender)
   for (int difficulty = 1; difficulty <= 4; ++difficulty) {
-    Ghost placed = GhostTemplate(24);
+    Ghost placed = GhostTemplate(kRedDefender);
     placed.X = 100;
     placed.Y = 100;
     placed.HitPoints = 99;
@@ -53,14 +53,14 @@ TEST_F(GhostRulesTest, PlacementsComeAliveWithHitPointsOfTheirDifficulty) {
 }
 
 TEST_F(GhostRulesTest, OverlappingEnemiesSeparateButNewContactBlocks) {
-  Put(1, 5, 100, 100, 3, 0);
-  Put(2, 5, 110, 100);  // already overlapping slot 1: ignored while they part
+  Put(1, kRedWraith, 100, 100, 3, 0);
+  Put(2, kRedWraith, 110, 100);  // already overlapping slot 1: ignored while they part
   Ghost moved = MoveGhost(game(), Slot(1), 1);
   EXPECT_EQ(moved.X, 103);
   EXPECT_EQ(moved.DX, 3);
 
-  Put(3, 5, 200, 100);
-  Put(1, 5, 178, 100, 4, 0);  // right edge 197, then 201: runs into slot 3
+  Put(3, kRedWraith, 200, 100);
+  Put(1, kRedWraith, 178, 100, 4, 0);  // right edge 197, then 201: runs into slot 3
   moved = MoveGhost(game(), Slot(1), 1);
   EXPECT_EQ(moved.X, 180);  // flush against it
   EXPECT_EQ(moved.DX, -4);
@@ -68,18 +68,18 @@ TEST_F(GhostRulesTest, OverlappingEnemiesSeparateButNewContactBlocks) {
 
 TEST_F(GhostRulesTest, EnemyMovingIntoWallEndsFlushAndTurns) {
   TileAtPoint(200, 100, kWall);  // cell x 200..219
-  Put(1, 5, 175, 100, 6, 0);     // width 20: would reach 200
+  Put(1, kRedWraith, 175, 100, 6, 0);  // width 20: would reach 200
   Ghost moved = MoveGhost(game(), Slot(1), 1);
   EXPECT_EQ(moved.X, 180);
   EXPECT_EQ(moved.DX, -6);
 
   TileAtPoint(100, 40, kWall);  // cell y 40..59, falling onto it
-  Put(2, 5, 100, 15, 0, 7);     // height 19: would reach 40
+  Put(2, kRedWraith, 100, 15, 0, 7);  // height 19: would reach 40
   moved = MoveGhost(game(), Slot(2), 2);
   EXPECT_EQ(moved.Y, 21);
   EXPECT_EQ(moved.DY, -7);
 
-  Put(3, 5, 630, 300, 5, -5);  // the world's right edge
+  Put(3, kRedWraith, 630, 300, 5, -5);  // the world's right edge
   moved = MoveGhost(game(), Slot(3), 3);
   EXPECT_EQ(moved.X, 620);
   EXPECT_EQ(moved.DX, -5);
@@ -88,8 +88,8 @@ TEST_F(GhostRulesTest, EnemyMovingIntoWallEndsFlushAndTurns) {
 
 TEST_F(GhostRulesTest, OnlyACirclingEggLetsOthersThrough) {
   for (int mode : {0, 1, 2}) {
-    Put(2, 29, 200, 100).Mode = static_cast<int16_t>(mode);
-    Put(1, 5, 178, 100, 4, 0);
+    Put(2, kDefenderEgg, 200, 100).Mode = static_cast<int16_t>(mode);
+    Put(1, kRedWraith, 178, 100, 4, 0);
     const Ghost moved = MoveGhost(game(), Slot(1), 1);
     EXPECT_EQ(moved.X, mode > 0 ? 182 : 180) << mode;
   }
@@ -97,17 +97,17 @@ TEST_F(GhostRulesTest, OnlyACirclingEggLetsOthersThrough) {
 
 TEST_F(GhostRulesTest, SpawnNeedsAFreeSlotOtherThanTheCurrentGhost) {
   for (int i = 1; i <= 50; ++i) Put(i, 5, 20 * (i % 30), 30 * (i / 30));
-  SpawnGhost(game(), 21, 300, 300, 1, 0, 0, 0);
+  SpawnGhost(game(), kSpookPuppy, 300, 300, 1, 0, 0, 0);
   EXPECT_EQ(LiveCount(), 50);
 
   Slot(4).Active = 0;
   Slot(9).Active = 0;
   play().CurrentGhost = 4;
-  SpawnGhost(game(), 21, 300, 300, 2, 1, 2, -3);
+  SpawnGhost(game(), kSpookPuppy, 300, 300, 2, 1, 2, -3);
   EXPECT_EQ(Slot(4).Active, 0);
   const Ghost& g = Slot(9);
   EXPECT_EQ(g.Active, kTrue);
-  EXPECT_EQ(g.Kind, 21);
+  EXPECT_EQ(g.Kind, kSpookPuppy);
   EXPECT_EQ(g.X, 300);
   EXPECT_EQ(g.DY, -3);
   EXPECT_EQ(g.Mode, 1);
@@ -118,15 +118,15 @@ TEST_F(GhostRulesTest, SpawnRefusesBlockedOrOutOfWorldSpots) {
   // The probes reach one unit past the right edge: a spook at 302 is blocked by this wall.
   TileAtPoint(320, 300, kWall);
   for (auto [x, y] : {std::pair{302, 300}, {0, 300}, {630, 300}, {300, 470}, {300, 0}}) {
-    SpawnGhost(game(), 1, x, y, 1, 0, 0, 0);
+    SpawnGhost(game(), kGreySpook, x, y, 1, 0, 0, 0);
     EXPECT_EQ(LiveCount(), 0) << x << "," << y;
   }
-  SpawnGhost(game(), 1, 301, 300, 1, 0, 0, 0);
+  SpawnGhost(game(), kGreySpook, 301, 300, 1, 0, 0, 0);
   EXPECT_EQ(LiveCount(), 1);
 }
 
 TEST_F(GhostRulesTest, BustsTakeBlowsOnlyWhenTurnedButAreStillCurrent) {
-  for (int kind : {41, 42}) {
+  for (int kind : {kStoneGreltBust, kIvoryGreltBust}) {
     for (int mode : {0, 1, 2, 3}) {
       Ghost& bust = Put(3, kind, 300, 200);
       bust.Mode = static_cast<int16_t>(mode);
@@ -153,7 +153,7 @@ TEST_F(GhostRulesTest, BlockheadDiesOnAnyBalloonAndTheBalloonBounces) {
     play().Balloon.X = 100;
     play().Balloon.Y = 100;
     play().Balloon.DX = 2;
-    Put(1, 33, 110, 120).HitPoints = 5;
+    Put(1, kBlockhead, 110, 120).HitPoints = 5;
     RunGhosts(game());
     EXPECT_EQ(Slot(1).Active, 0) << balloon;
     EXPECT_TRUE(play().Bounced);
@@ -166,8 +166,8 @@ TEST_F(GhostRulesTest, ImpactBalloonRamsAndPracticeTargetsNeverTouch) {
   play().Balloon.InPlay = kTrue;
   play().Balloon.X = 100;
   play().Balloon.Y = 100;
-  Put(1, 0, 110, 120, 0, 0).HitPoints = 1;
-  Put(2, 3, 95, 95);
+  Put(1, kGreyBallrog, 110, 120, 0, 0).HitPoints = 1;
+  Put(2, kPracticeTarget, 95, 95);
   RunGhosts(game());
   EXPECT_EQ(Slot(1).Active, 0);
   EXPECT_EQ(play().ActMana, 1);
@@ -182,7 +182,7 @@ TEST_F(GhostRulesTest, WalkerDiesOnTouchUnlessRiding) {
     play().Walker.Riding = static_cast<int16_t>(riding);
     play().Walker.X = 200;
     play().Walker.Y = 200;
-    Put(1, 1, 195, 195);
+    Put(1, kGreySpook, 195, 195);
     RunGhosts(game());
     EXPECT_EQ(play().Walker.InPlay != 0, riding != 0);
   }
@@ -190,19 +190,19 @@ TEST_F(GhostRulesTest, WalkerDiesOnTouchUnlessRiding) {
 
 TEST_F(GhostRulesTest, SpawnsIntoHigherSlotsMoveInTheSameFrame) {
   // A mine that goes off makes Spikeballs; those in slots after it take their turn at once.
-  Put(1, 1, 20, 20);
+  Put(1, kGreySpook, 20, 20);
   play().Balloon.InPlay = kTrue;
   play().Balloon.X = 300;
   play().Balloon.Y = 300;
-  Ghost& mine = Put(3, 51, 300, 300);
+  Ghost& mine = Put(3, kMine, 300, 300);
   mine.DX = 300;  // home height
   RunGhosts(game());
   EXPECT_EQ(Slot(3).Active, 0);
   EXPECT_EQ(LiveCount(), 4);  // the spook and three Spikeballs on Easy
-  EXPECT_EQ(Slot(2).Kind, 52);
+  EXPECT_EQ(Slot(2).Kind, kSpikeball);
   EXPECT_EQ(Slot(2).X, 303);  // before the mine's slot: waits for the next frame
   for (int i : {4, 5}) {
-    EXPECT_EQ(Slot(i).Kind, 52);
+    EXPECT_EQ(Slot(i).Kind, kSpikeball);
     EXPECT_EQ(Slot(i).X, 303 + Slot(i).DX) << i;
     EXPECT_EQ(Slot(i).Y, 303 + Slot(i).DY) << i;
   }
@@ -213,7 +213,9 @@ TEST_F(GhostRulesTest, AnimationCyclesOfTheSimpleMovers) {
     int kind, frames;
   };
   // Calves never animate; puppies and Pixie-Flowers cycle four frames, bouncers eight.
-  for (Case c : {Case{8, 1}, {0, 8}, {21, 4}, {58, 4}, {59, 4}, {60, 4}, {5, 8}, {55, 4}}) {
+  const Case cases[] = {{kGreyBallrogCalf, 1}, {kGreyBallrog, 8},  {kSpookPuppy, 4}, {kPixieFlower1, 4},
+                        {kPixieFlower2, 4},    {kPixieFlower3, 4}, {kRedWraith, 8},  {kPatrolRobo, 4}};
+  for (Case c : cases) {
     Put(1, c.kind, 300, 200);
     int highest = 0;
     for (int step = 0; step < 40; ++step) {
@@ -229,7 +231,7 @@ TEST_F(GhostRulesTest, SkullSteersNoFasterThanItsHitPoints) {
   play().Walker.X = 600;
   play().Walker.Y = 400;
   for (int hitPoints : {2, 1}) {
-    Put(1, 12, 20, 20).HitPoints = static_cast<int16_t>(hitPoints);
+    Put(1, kSkull, 20, 20).HitPoints = static_cast<int16_t>(hitPoints);
     int fastest = 0;
     for (int step = 0; step < 40; ++step) {
       Slot(1) = UpdateGhost(game(), Slot(1), 3, 1);
@@ -243,7 +245,7 @@ TEST_F(GhostRulesTest, SkullSteersNoFasterThanItsHitPoints) {
 TEST_F(GhostRulesTest, SlimeLarvaLeavingTheWorldTurnsOrWrapsAround) {
   bool wrapped = false, turned = false;
   for (int trial = 0; trial < 30; ++trial) {
-    Put(1, 27, -60, 200, -3, 0);
+    Put(1, kSlimeLarva, -60, 200, -3, 0);
     const Ghost g = UpdateGhost(game(), Slot(1), 1, 1);
     if (g.X == 641) {
       wrapped = true;
@@ -259,7 +261,7 @@ TEST_F(GhostRulesTest, SlimeLarvaLeavingTheWorldTurnsOrWrapsAround) {
 
 TEST_F(GhostRulesTest, WhiteDevilfishFacesItsWayAndTurnsAtWalls) {
   for (int trial = 0; trial < 10; ++trial) {
-    Ghost placed = GhostTemplate(34);
+    Ghost placed = GhostTemplate(kWhiteDevilfish);
     placed.X = 300;
     placed.Y = 200;
     placed.Placed = kTrue;
@@ -270,7 +272,7 @@ TEST_F(GhostRulesTest, WhiteDevilfishFacesItsWayAndTurnsAtWalls) {
     EXPECT_EQ(g.Frame >= 9, g.DX < 0);
   }
   TileAtPoint(340, 200, kWall);
-  Ghost& fish = Put(1, 34, 308, 200, 2, 0);  // its probe at X + Width reaches the wall at 340
+  Ghost& fish = Put(1, kWhiteDevilfish, 308, 200, 2, 0);  // its probe at X + Width reaches the wall at 340
   fish.Frame = 3;
   const Ghost turned = UpdateGhost(game(), fish, 1, 1);
   EXPECT_EQ(turned.Mode, 2);
@@ -286,8 +288,8 @@ TEST_F(GhostRulesTest, UmbrellaHitsHarderWithEachKillOfItsCombo) {
   u.Y = 210;
   u.DX = 0;
   u.DY = 0;
-  Put(1, 0, 300, 200);   // 4 hit points on Easy
-  Put(2, 33, 300, 200);  // a Blockhead is hit by a resting umbrella too
+  Put(1, kGreyBallrog, 300, 200);  // 4 hit points on Easy
+  Put(2, kBlockhead, 300, 200);    // a Blockhead is hit by a resting umbrella too
   play().ComboKills = 2;
   RunGhosts(game());
   EXPECT_EQ(Slot(1).HitPoints, 4);
@@ -311,7 +313,7 @@ TEST_F(GhostRulesTest, RocketAndBombsWound) {
   r.Flying = kTrue;
   r.X = 306;
   r.Y = 210;
-  Put(1, 30, 300, 200);  // 4 hit points
+  Put(1, kPinkBallrog, 300, 200);  // 4 hit points
   RunGhosts(game());
   EXPECT_EQ(Slot(1).HitPoints, 2);
   EXPECT_EQ(r.Flying, 0);
@@ -324,7 +326,7 @@ TEST_F(GhostRulesTest, RocketAndBombsWound) {
     for (Bomb& b : play().Bombs) b = Bomb{};
     play().ChosenBalloon = 4;
     play().Balloon.InPlay = flying ? kTrue : 0;
-    Put(2, 0, 100, 300).HitPoints = 4;
+    Put(2, kGreyBallrog, 100, 300).HitPoints = 4;
     Bomb& b = play().Bombs[3];
     b.Live = kTrue;
     b.X = 95;  // its right edge reaches the enemy's left
@@ -343,15 +345,15 @@ TEST_F(GhostRulesTest, SomeKindsLeaveSomethingBehindWhenTheyDie) {
   for (int difficulty : {1, 2}) {
     play().difficulty = difficulty;
     for (Ghost& g : game().Act.Ghosts) g.Active = 0;
-    Put(10, 15, 300, 200).HitPoints = 0;
+    Put(10, kGreenSpook, 300, 200).HitPoints = 0;
     RunGhosts(game());
-    EXPECT_EQ(count(21), difficulty == 1 ? 2 : 3);  // Spook Puppies
+    EXPECT_EQ(count(kSpookPuppy), difficulty == 1 ? 2 : 3);  // Spook Puppies
   }
 
   for (Ghost& g : game().Act.Ghosts) g.Active = 0;
-  Put(10, 53, 300, 200).HitPoints = 0;
+  Put(10, kRobomb, 300, 200).HitPoints = 0;
   RunGhosts(game());
-  EXPECT_EQ(count(54), 1);  // the Hunter Robo inside
+  EXPECT_EQ(count(kHunterRobo), 1);  // the Hunter Robo inside
   int shots = 0;
   for (const Bomb& b : play().Shots) shots += b.Live != 0;
   EXPECT_EQ(shots, 2 + 2);
@@ -359,7 +361,7 @@ TEST_F(GhostRulesTest, SomeKindsLeaveSomethingBehindWhenTheyDie) {
   TileAtPoint(40, 40, 15);
   TileAtPoint(600, 460, 16);
   TileAtPoint(100, 40, 17);
-  Put(10, 32, 300, 200).HitPoints = 0;
+  Put(10, kConstructor, 300, 200).HitPoints = 0;
   RunGhosts(game());
   EXPECT_EQ(game().Act.Tile(3, 3), 0);
   EXPECT_EQ(game().Act.Tile(31, 24), 0);
@@ -370,14 +372,14 @@ TEST_F(GhostRulesTest, StrayPlacementsAndUnknownKindsAreSafe) {
   play().Balloon.InPlay = kTrue;
   play().Balloon.X = 300;
   play().Balloon.Y = 300;
-  Put(1, 0, -500, -500, -4, -4);
-  Put(2, 5, 30000, 30000, 4, 4);
+  Put(1, kGreyBallrog, -500, -500, -4, -4);
+  Put(2, kRedWraith, 30000, 30000, 4, 4);
   Put(3, 200, 100, 100, 3, 3);
   Put(4, -7, 100, 200, 3, 3);
-  Ghost& huge = Put(5, 8, 10, 10, 2, 2);
+  Ghost& huge = Put(5, kGreyBallrogCalf, 10, 10, 2, 2);
   huge.Width = 32000;
   huge.Height = 32000;
-  Ghost& flat = Put(6, 2, 400, 400, 2, 2);
+  Ghost& flat = Put(6, kRedSpook, 400, 400, 2, 2);
   flat.Width = 0;
   flat.Height = 0;
   for (int frame = 0; frame < 50; ++frame) RunGhosts(game());

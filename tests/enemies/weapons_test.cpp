@@ -1,15 +1,17 @@
 // The hero's weapons and the enemies' shots: shots against walls and the hero, bombs, the
 // umbrella's catch and swept hit, and the combo's mana.
+#include "play/weapons.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
+#include "data/ghost_kinds.h"
 #include "platform/controls.h"
-#include "world/effects.h"
 #include "play/play_fixture.h"
+#include "world/effects.h"
 #include "world/hero_contact.h"
-#include "play/weapons.h"
 
 namespace nw {
 namespace {
@@ -275,7 +277,7 @@ TEST_F(WeaponsTest, ComboOfThreeGivesSixMana) {
 }
 
 TEST_F(WeaponsTest, PracticeTargetsNeitherCountNorPayButAllowAnotherJump) {
-  for (const int kind : {3, 4}) {
+  for (const int kind : {kPracticeTarget, kMovingTarget}) {
     SCOPED_TRACE(kind);
     play().Walker.Riding = kTrue;
     play().RideUsed = true;

@@ -11,7 +11,7 @@ namespace {
 
 const Picture& Sheet(int kind) { return test::GeneratedArt("pxl/gst/" + std::to_string(kind) + ".dat"); }
 
-int SpritePixels(const Picture& sheet, const EnemyArtSize& e, int frame) {
+int SpritePixels(const Picture& sheet, const GhostKind& e, int frame) {
   int count = 0;
   const int x0 = frame * EnemyFramePitch(e);
   for (int y = 0; y < EnemyFrameHeight(e); ++y)
@@ -20,7 +20,7 @@ int SpritePixels(const Picture& sheet, const EnemyArtSize& e, int frame) {
 }
 
 TEST(EnemySheets, EverySheetHoldsAllItsFramesWithExactMasks) {
-  for (const EnemyArtSize& e : kEnemyArtSizes) {
+  for (const GhostKind& e : kGhostKinds) {
     SCOPED_TRACE("kind " + std::to_string(e.kind));
     const Picture& sheet = Sheet(e.kind);
     ASSERT_GE(sheet.Width(), EnemySheetMinWidth(e));
@@ -42,12 +42,12 @@ TEST(EnemySheets, EverySheetHoldsAllItsFramesWithExactMasks) {
 // Frame 0 is what the editor shows; every frame an enemy can reach must show it, except the
 // Puppetmaster's hiding frame, which is meant to be (nearly) invisible.
 TEST(EnemySheets, FramesShowTheEnemyAndThePuppetmasterHidesInFrame16) {
-  for (const EnemyArtSize& e : kEnemyArtSizes) {
+  for (const GhostKind& e : kGhostKinds) {
     SCOPED_TRACE("kind " + std::to_string(e.kind));
     const int area = EnemyFrameWidth(e) * EnemyFrameHeight(e);
     for (int frame = 0; frame < e.frames; ++frame) {
       const int pixels = SpritePixels(Sheet(e.kind), e, frame);
-      if (e.kind == 43 && frame == 16)
+      if (e.kind == kWraithPuppetmaster && frame == 16)
         EXPECT_LT(pixels, area / 10);
       else
         EXPECT_GT(pixels, area / 8) << "frame " << frame << " is nearly empty";
@@ -57,7 +57,7 @@ TEST(EnemySheets, FramesShowTheEnemyAndThePuppetmasterHidesInFrame16) {
 
 // Looping frames must differ from each other, or the loop shows a still picture.
 TEST(EnemySheets, AnimatedKindsReallyMove) {
-  for (const EnemyArtSize& e : kEnemyArtSizes) {
+  for (const GhostKind& e : kGhostKinds) {
     if (e.frames < 2) continue;
     SCOPED_TRACE("kind " + std::to_string(e.kind));
     const Picture& sheet = Sheet(e.kind);

@@ -55,7 +55,7 @@ TEST(DataPictures, LoadedPicturesAreAtLeastTheSizeTheGameCutsFrom) {
   };
   std::vector<Minimum> minimums;
   for (int n = 1; n <= kBalloonStyles; ++n) minimums.push_back({Numbered("bln", n), 124, 122});
-  for (const EnemyArtSize& e : kEnemyArtSizes)
+  for (const GhostKind& e : kGhostKinds)
     minimums.push_back({Numbered("gst", e.kind), EnemySheetMinWidth(e), EnemySheetMinHeight(e)});
   for (int n = 0; n < kBackdrops; ++n) minimums.push_back({Numbered("bgi", n), 960, 720});
   for (int n = 0; n < kTilesets; ++n) {
@@ -105,7 +105,7 @@ std::vector<MaskCells> AllMaskCells() {
       {Frm("cursor"), 0, 17, 16, 16, 0, 1},
   };
   for (int n = 1; n <= kBalloonStyles; ++n) cells.push_back({Numbered("bln", n), 0, 62, 40, 60, 42, 3});
-  for (const EnemyArtSize& e : kEnemyArtSizes)
+  for (const GhostKind& e : kGhostKinds)
     cells.push_back({Numbered("gst", e.kind), 0, EnemyMaskY(e), EnemyFrameWidth(e), EnemyFrameHeight(e),
                      EnemyFramePitch(e), e.frames});
   // Sheet B: beside every tile's column of 8 frames, the column of their masks.

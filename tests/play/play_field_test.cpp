@@ -224,11 +224,11 @@ TEST_F(HudTest, HealthBarIsAsWideAsTheNameAndFilledByHitPoints) {
   };
   // Grey Ballrog: 4 hit points, 6 on Normal; Wraith Puppetmaster: 20, 40 on Hard; Skull: 1.
   const Case cases[] = {
-      {0, 2, 6, 629, Rgb(15, 240, 0)},
-      {0, 2, 3, 559, Rgb(135, 120, 0)},
-      {43, 3, 10, 472, Rgb(195, 60, 0)},
-      {12, 1, 1, 629, Rgb(15, 240, 0)},
-      {12, 1, 0, -1, 0},
+      {kGreyBallrog, 2, 6, 629, Rgb(15, 240, 0)},
+      {kGreyBallrog, 2, 3, 559, Rgb(135, 120, 0)},
+      {kWraithPuppetmaster, 3, 10, 472, Rgb(195, 60, 0)},
+      {kSkull, 1, 1, 629, Rgb(15, 240, 0)},
+      {kSkull, 1, 0, -1, 0},
   };
   g.Play.zone = 0;
   g.Play.CurrentGhost = 7;

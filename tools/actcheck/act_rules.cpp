@@ -8,6 +8,7 @@
 #include "actcheck/reach.h"
 #include "data/act_source.h"
 #include "data/ghost_kinds.h"
+#include "enemies/ghost_catalogue.h"
 #include "platform/picture_file.h"
 
 namespace nw::actcheck {
@@ -17,20 +18,15 @@ constexpr int kSuicide = 4;
 constexpr int16_t kPlaced = -1;
 constexpr int kLastRealmAct = 109, kLastBuiltInAct = 119, kFirstFinalQuestAct = 110;
 
-// Enemy kinds the play engine moves, plus the two practice targets.
-constexpr int kPlayableKinds[] = {0,  1,  2,  3,  4,  5,  8,  12, 15, 19, 21, 24, 27, 29, 30, 31,
-                                  34, 35, 37, 39, 40, 51, 52, 53, 54, 55, 56, 58, 59, 60};
-constexpr int kFirstPracticeTarget = 3, kLastPracticeTarget = 4;
-
 // The boxes things are placed with.
 constexpr int kItemWidth = 8, kItemHeight = 19;
 constexpr int kCruciformWidth = 10, kCruciformHeight = 20;
 constexpr int kKeystoneWidth = 29, kKeystoneHeight = 30;
 constexpr int kExitSize = 30;
 
-
-bool IsPlayableKind(int kind) { return std::find(std::begin(kPlayableKinds), std::end(kPlayableKinds), kind) != std::end(kPlayableKinds); }
-bool IsPracticeTarget(int kind) { return kind >= kFirstPracticeTarget && kind <= kLastPracticeTarget; }
+bool IsPracticeTarget(int kind) { return kind == kPracticeTarget || kind == kMovingTarget; }
+// Kinds the play engine moves, and the practice targets, which stand or slide to be shot at.
+bool IsPlayableKind(int kind) { return BehaviourOf(kind).step || IsPracticeTarget(kind); }
 
 // The tileset each Act is drawn in: the training pad for the courses, the zone's own for the
 // Realms and for the final quest's Act of that zone.

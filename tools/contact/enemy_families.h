@@ -4,28 +4,34 @@
 #include <span>
 #include <string_view>
 
-#include "draw/sheets.h"
+#include "data/ghost_kinds.h"
 
 namespace nw::contact {
 
 struct EnemyFamily {
   std::string_view name;
-  std::span<const int> kinds;  // in the order they are shown
+  std::span<const GhostKindId> kinds;  // in the order they are shown
 };
 
-inline constexpr int kSpookKinds[] = {1, 2, 11, 15, 18, 21, 31, 37};
-inline constexpr int kWraithKinds[] = {5, 7, 19, 20, 35, 43, 47};
-inline constexpr int kSkullKinds[] = {12, 38, 39, 40};
-inline constexpr int kBallrogKinds[] = {0, 8, 30};
-inline constexpr int kDevilfishKinds[] = {6, 17, 34};
-inline constexpr int kSlimeKinds[] = {16, 22, 26, 27};
-inline constexpr int kDemonKinds[] = {9, 23};
-inline constexpr int kOddityKinds[] = {10, 13, 14, 25, 3, 4};
-inline constexpr int kDefenderKinds[] = {24, 28, 29};
-inline constexpr int kBustKinds[] = {41, 42};
-inline constexpr int kFlowerKinds[] = {44, 45, 58, 59, 60};
-inline constexpr int kGuardianKinds[] = {36, 46, 50};
-inline constexpr int kMachineKinds[] = {32, 33, 48, 49, 51, 52, 53, 54, 55, 56, 57};
+inline constexpr GhostKindId kSpookKinds[] = {kGreySpook,      kRedSpook,   kGreyBullSpook, kGreenSpook,
+                                              kGreenBullSpook, kSpookPuppy, kPinkSpook,     kBlueSpook};
+inline constexpr GhostKindId kWraithKinds[] = {kRedWraith,   kGreyWraith,         kGreenWraith, kBlackWraith,
+                                               kWhiteWraith, kWraithPuppetmaster, kWraithDjin};
+inline constexpr GhostKindId kSkullKinds[] = {kSkull, kDavyJones, kGiantSkull, kSkullAmbusher};
+inline constexpr GhostKindId kBallrogKinds[] = {kGreyBallrog, kGreyBallrogCalf, kPinkBallrog};
+inline constexpr GhostKindId kDevilfishKinds[] = {kGreyDevilfish, kGreenDevilfish, kWhiteDevilfish};
+inline constexpr GhostKindId kSlimeKinds[] = {kGreenSlime, kQueenSlime, kRedSlime, kSlimeLarva};
+inline constexpr GhostKindId kDemonKinds[] = {kRedDemon, kGreenDemon};
+inline constexpr GhostKindId kOddityKinds[] = {kSnowman, kShaggysBody,    kShaggysHead,
+                                               kCyclops, kPracticeTarget, kMovingTarget};
+inline constexpr GhostKindId kDefenderKinds[] = {kRedDefender, kWhiteDefender, kDefenderEgg};
+inline constexpr GhostKindId kBustKinds[] = {kStoneGreltBust, kIvoryGreltBust};
+inline constexpr GhostKindId kFlowerKinds[] = {kGraveFlower, kRisingGraveFlower, kPixieFlower1, kPixieFlower2,
+                                               kPixieFlower3};
+inline constexpr GhostKindId kGuardianKinds[] = {kGuardian, kMummifiedGuardian, kCyborgGuardian};
+inline constexpr GhostKindId kMachineKinds[] = {kConstructor, kBlockhead,  kAutogunLeft, kAutogunRight,
+                                                kMine,        kSpikeball,  kRobomb,      kHunterRobo,
+                                                kPatrolRobo,  kTeleporter, kDemonGunship};
 
 inline constexpr EnemyFamily kEnemyFamilies[] = {
     {"Spooks", kSpookKinds},     {"Wraiths", kWraithKinds},      {"Skulls", kSkullKinds},
@@ -37,10 +43,10 @@ inline constexpr EnemyFamily kEnemyFamilies[] = {
 
 // Every kind is on exactly one family page.
 constexpr bool EveryKindInOneFamily() {
-  int seen[kEnemyKinds] = {};
+  int seen[kGhostKindCount] = {};
   for (const EnemyFamily& family : kEnemyFamilies)
     for (int kind : family.kinds) {
-      if (kind < 0 || kind >= kEnemyKinds) return false;
+      if (!IsGhostKind(kind)) return false;
       ++seen[kind];
     }
   for (int count : seen)

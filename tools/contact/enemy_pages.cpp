@@ -28,7 +28,7 @@ constexpr Room kFamilyRoom = {1248, 1600}, kScaleRoom = {1248, 400};
 constexpr int kBalloonW = 40, kBalloonH = 60, kBalloonMaskY = 62;
 
 // How many frames (each with its mask) the sheet really holds, at most the kind's count.
-int FramesIn(const Picture& sheet, const EnemyArtSize& e) {
+int FramesIn(const Picture& sheet, const GhostKind& e) {
   if (sheet.Height() < EnemySheetMinHeight(e)) return 0;
   return std::min(e.frames, (sheet.Width() + 2) / EnemyFramePitch(e));
 }
@@ -59,7 +59,7 @@ View Notice(MainWindow& m, std::string_view text) {
 
 // Every frame of a kind side by side on the ground, numbered beneath, wrappable frame by frame.
 View FrameStrip(MainWindow& m, int kind, const Picture& sheet) {
-  const EnemyArtSize& e = kEnemyArtSizes[kind];
+  const GhostKind& e = kGhostKinds[kind];
   const int frames = FramesIn(sheet, e);
   if (frames == 0) return Notice(m, "sheet too small");
   const int w = EnemyFrameWidth(e), h = EnemyFrameHeight(e);
@@ -79,7 +79,7 @@ View FrameStrip(MainWindow& m, int kind, const Picture& sheet) {
 
 // Frame 0 of a kind standing beside the hero's balloon on one baseline, pixels as they are.
 View BesideBalloon(int kind, const Picture* sheet, const Picture* balloon) {
-  const EnemyArtSize& e = kEnemyArtSizes[kind];
+  const GhostKind& e = kGhostKinds[kind];
   const int w = EnemyFrameWidth(e), h = EnemyFrameHeight(e);
   const int height = std::max(h, kBalloonH) + 2 * kPad, width = kPad + kBalloonW + kPad + w + kPad;
   Picture cell(width, height, kGround);

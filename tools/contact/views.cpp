@@ -153,8 +153,8 @@ View ViewOf(std::string_view folder, std::string_view name, const Picture& sheet
     parts.push_back({name, 0, 0, 124, 60, Draw::kMasked, 0, 62, 0, 0, 42});
   } else if (folder == "gst") {
     const int kind = NumberOf(name);
-    if (kind >= 0 && kind < kEnemyKinds) {
-      const EnemyArtSize& e = kEnemyArtSizes[kind];
+    if (IsGhostKind(kind)) {
+      const GhostKind& e = kGhostKinds[kind];
       const int width = std::min(sheet.Width(), EnemySheetMinWidth(e));
       parts.push_back({name, 0, 0, width, EnemyFrameHeight(e), Draw::kMasked, 0, EnemyMaskY(e), 0, 0,
                        EnemyFramePitch(e)});

@@ -8,7 +8,7 @@
 namespace nw::picgen {
 
 void SaveEnemySheet(const std::filesystem::path& adat, int kind, const EnemyFramePainter& paint) {
-  const EnemyArtSize& e = kEnemyArtSizes[kind];
+  const GhostKind& e = kGhostKinds[kind];
   Picture sheet(EnemySheetMinWidth(e), EnemySheetMinHeight(e));
   for (int frame = 0; frame < e.frames; ++frame) {
     Picture canvas(EnemyFrameWidth(e), EnemyFrameHeight(e));

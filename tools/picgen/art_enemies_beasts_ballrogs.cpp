@@ -20,12 +20,12 @@ struct BallrogLook {
 };
 
 constexpr BallrogLook kBallrogs[] = {
-    {0, Rgb(122, 120, 134), Rgb(226, 214, 186), Rgb(92, 74, 84), Rgb(255, 150, 40), Rgb(150, 30, 40), false,
-     false},
-    {30, Rgb(224, 112, 168), Rgb(255, 236, 214), Rgb(128, 50, 110), Rgb(190, 255, 80), Rgb(110, 20, 70), true,
-     false},
-    {8, Rgb(122, 120, 134), Rgb(226, 214, 186), Rgb(92, 74, 84), Rgb(255, 170, 60), Rgb(150, 30, 40), false,
-     true},
+    {kGreyBallrog, Rgb(122, 120, 134), Rgb(226, 214, 186), Rgb(92, 74, 84), Rgb(255, 150, 40),
+     Rgb(150, 30, 40), false, false},
+    {kPinkBallrog, Rgb(224, 112, 168), Rgb(255, 236, 214), Rgb(128, 50, 110), Rgb(190, 255, 80),
+     Rgb(110, 20, 70), true, false},
+    {kGreyBallrogCalf, Rgb(122, 120, 134), Rgb(226, 214, 186), Rgb(92, 74, 84), Rgb(255, 170, 60),
+     Rgb(150, 30, 40), false, true},
 };
 
 constexpr int kSpikes = 6;

@@ -12,7 +12,6 @@ namespace {
 
 using namespace beasts;
 
-constexpr int kKind = 25;
 constexpr int kFrames = 8;
 constexpr Colour kSkin = Rgb(150, 84, 168);
 constexpr Colour kHorn = Rgb(236, 222, 190);
@@ -97,7 +96,7 @@ void PaintCyclops(Picture& canvas, int frame) {
 }  // namespace
 
 void DrawCyclops(const std::filesystem::path& adat) {
-  SaveEnemySheet(adat, kKind, [](Picture& canvas, int frame, Rng&) { PaintCyclops(canvas, frame); });
+  SaveEnemySheet(adat, kCyclops, [](Picture& canvas, int frame, Rng&) { PaintCyclops(canvas, frame); });
 }
 
 }  // namespace nw::picgen

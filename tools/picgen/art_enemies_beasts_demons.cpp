@@ -22,10 +22,10 @@ struct DemonLook {
 };
 
 constexpr DemonLook kDemons[] = {
-    {9, Rgb(196, 52, 44), Rgb(236, 150, 96), Rgb(96, 22, 40), Rgb(84, 62, 66), Rgb(255, 230, 70),
+    {kRedDemon, Rgb(196, 52, 44), Rgb(236, 150, 96), Rgb(96, 22, 40), Rgb(84, 62, 66), Rgb(255, 230, 70),
      Rgb(255, 170, 40), false},
-    {23, Rgb(70, 150, 72), Rgb(196, 210, 120), Rgb(30, 70, 64), Rgb(222, 212, 182), Rgb(255, 90, 200),
-     Rgb(150, 255, 190), true},
+    {kGreenDemon, Rgb(70, 150, 72), Rgb(196, 210, 120), Rgb(30, 70, 64), Rgb(222, 212, 182),
+     Rgb(255, 90, 200), Rgb(150, 255, 190), true},
 };
 
 constexpr int kFrames = 4;

@@ -22,14 +22,18 @@ struct DevilfishLook {
 };
 
 constexpr DevilfishLook kUpright[] = {
-    {6, Rgb(112, 124, 146), Rgb(214, 204, 184), Rgb(150, 92, 120), Rgb(232, 222, 196), Rgb(255, 70, 50),
-     false},
-    {17, Rgb(66, 150, 84), Rgb(236, 222, 120), Rgb(40, 128, 124), Rgb(244, 236, 200), Rgb(255, 196, 40),
-     true},
+    {kGreyDevilfish, Rgb(112, 124, 146), Rgb(214, 204, 184), Rgb(150, 92, 120), Rgb(232, 222, 196),
+     Rgb(255, 70, 50), false},
+    {kGreenDevilfish, Rgb(66, 150, 84), Rgb(236, 222, 120), Rgb(40, 128, 124), Rgb(244, 236, 200),
+     Rgb(255, 196, 40), true},
 };
-constexpr DevilfishLook kWhite{
-    34,   Rgb(222, 228, 236), Rgb(250, 236, 214), Rgb(120, 170, 220), Rgb(250, 214, 120), Rgb(255, 60, 80),
-    false};
+constexpr DevilfishLook kWhite{kWhiteDevilfish,
+                               Rgb(222, 228, 236),
+                               Rgb(250, 236, 214),
+                               Rgb(120, 170, 220),
+                               Rgb(250, 214, 120),
+                               Rgb(255, 60, 80),
+                               false};
 
 constexpr int kUprightFrames = 9;
 

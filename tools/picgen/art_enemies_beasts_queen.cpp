@@ -16,7 +16,6 @@ namespace {
 
 using namespace beasts;
 
-constexpr int kKind = 22;
 constexpr Colour kGooColour = Rgb(146, 76, 196);
 constexpr Colour kMembraneColour = Rgb(112, 40, 140);
 constexpr Colour kFaceColour = Rgb(190, 132, 226);
@@ -267,7 +266,7 @@ void PaintQueen(Picture& canvas, int frame) {
 }  // namespace
 
 void DrawQueenSlime(const std::filesystem::path& adat) {
-  SaveEnemySheet(adat, kKind, [](Picture& canvas, int frame, Rng&) { PaintQueen(canvas, frame); });
+  SaveEnemySheet(adat, kQueenSlime, [](Picture& canvas, int frame, Rng&) { PaintQueen(canvas, frame); });
 }
 
 }  // namespace nw::picgen

@@ -20,8 +20,8 @@ struct SlimeLook {
 };
 
 constexpr SlimeLook kSlimes[] = {
-    {16, Rgb(76, 186, 52), Rgb(250, 240, 120), Rgb(220, 255, 120)},
-    {26, Rgb(214, 54, 66), Rgb(255, 220, 90), Rgb(255, 170, 60)},
+    {kGreenSlime, Rgb(76, 186, 52), Rgb(250, 240, 120), Rgb(220, 255, 120)},
+    {kRedSlime, Rgb(214, 54, 66), Rgb(255, 220, 90), Rgb(255, 170, 60)},
 };
 
 constexpr int kLoop = 13;
@@ -271,7 +271,7 @@ void DrawSlimes(const std::filesystem::path& adat) {
   for (const SlimeLook& look : kSlimes)
     SaveEnemySheet(adat, look.kind,
                    [&](Picture& canvas, int frame, Rng&) { PaintSlime(canvas, look, frame); });
-  SaveEnemySheet(adat, 27, [](Picture& canvas, int frame, Rng&) { PaintLarva(canvas, frame); });
+  SaveEnemySheet(adat, kSlimeLarva, [](Picture& canvas, int frame, Rng&) { PaintLarva(canvas, frame); });
 }
 
 }  // namespace nw::picgen

@@ -14,7 +14,6 @@ namespace {
 
 using namespace beasts;
 
-constexpr int kKind = 10;
 constexpr Colour kSnow = Rgb(222, 232, 248);
 constexpr Colour kIce = Rgb(120, 214, 250);
 constexpr Colour kBark = Rgb(120, 80, 50);
@@ -136,7 +135,7 @@ void PaintSnowman(Picture& canvas, int frame) {
 }  // namespace
 
 void DrawSnowman(const std::filesystem::path& adat) {
-  SaveEnemySheet(adat, kKind, [](Picture& canvas, int frame, Rng&) { PaintSnowman(canvas, frame); });
+  SaveEnemySheet(adat, kSnowman, [](Picture& canvas, int frame, Rng&) { PaintSnowman(canvas, frame); });
 }
 
 }  // namespace nw::picgen

@@ -6,6 +6,7 @@
 
 #include "art_enemies_machines_kit.h"
 #include "art_enemies_machines_parts.h"
+#include "data/ghost_kinds.h"
 
 namespace nw::picgen::machines {
 namespace {
@@ -25,7 +26,7 @@ struct GuardianLook {
 
 GuardianLook LookOf(int kind) {
   switch (kind) {
-    case 46:  // Desert tomb: linen wraps over old bronze, a cursed green eye.
+    case kMummifiedGuardian:  // Desert tomb: linen wraps over old bronze, a cursed green eye.
       return {MakeMaterial(Rgb(206, 188, 146), Finish::kMatte, 0.05, 4601),
               MakeMaterial(Rgb(196, 176, 134), Finish::kMatte, 0.05, 4602),
               MakeMaterial(Rgb(176, 128, 60), Finish::kMetal, 0.04, 4603),
@@ -33,7 +34,7 @@ GuardianLook LookOf(int kind) {
               Rgb(150, 255, 120),
               Rgb(250, 205, 60),
               Dress::kBandaged};
-    case 50:  // Chrome and neon.
+    case kCyborgGuardian:  // Chrome and neon.
       return {MakeMaterial(Rgb(156, 176, 212), Finish::kChrome, 0.03, 5001),
               MakeMaterial(Rgb(70, 64, 100), Finish::kMetal, 0.05, 5002),
               MakeMaterial(Rgb(150, 168, 200), Finish::kChrome, 0.02, 5003),

@@ -224,8 +224,8 @@ void DrawGreltBusts(const std::filesystem::path& adat) {
   const BustLook stone{Rgb(132, 130, 124), Rgb(110, 104, 98), Rgb(196, 188, 160), Rgb(255, 140, 40), 4101,
                        Rgb(96, 138, 64)};
   const BustLook bone{ivory.stone, ivory.trim, ivory.accent, Rgb(70, 225, 255), 4202};
-  SaveEnemySheet(adat, 41, [&](Picture& p, int frame, Rng&) { PaintBust(p, frame, stone); });
-  SaveEnemySheet(adat, 42, [&](Picture& p, int frame, Rng&) { PaintBust(p, frame, bone); });
+  SaveEnemySheet(adat, kStoneGreltBust, [&](Picture& p, int frame, Rng&) { PaintBust(p, frame, stone); });
+  SaveEnemySheet(adat, kIvoryGreltBust, [&](Picture& p, int frame, Rng&) { PaintBust(p, frame, bone); });
 }
 
 }  // namespace nw::picgen

@@ -235,7 +235,7 @@ void PaintDavy(Picture& p, int frame) {
 }  // namespace
 
 void DrawDavyJones(const std::filesystem::path& adat) {
-  SaveEnemySheet(adat, 38, [](Picture& p, int frame, Rng&) { PaintDavy(p, frame); });
+  SaveEnemySheet(adat, kDavyJones, [](Picture& p, int frame, Rng&) { PaintDavy(p, frame); });
 }
 
 }  // namespace nw::picgen

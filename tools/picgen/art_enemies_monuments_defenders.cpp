@@ -112,9 +112,9 @@ void PaintEgg(Picture& p) {
 void DrawDefenders(const std::filesystem::path& adat) {
   const DefenderLook red{Rgb(196, 44, 52), Rgb(236, 186, 70), Rgb(96, 70, 80), Rgb(255, 214, 60)};
   const DefenderLook white{Rgb(226, 224, 236), Rgb(176, 120, 230), Rgb(110, 96, 140), Rgb(230, 80, 255)};
-  SaveEnemySheet(adat, 24, [&](Picture& p, int frame, Rng&) { PaintDefender(p, frame, red); });
-  SaveEnemySheet(adat, 28, [&](Picture& p, int frame, Rng&) { PaintDefender(p, frame, white); });
-  SaveEnemySheet(adat, 29, [](Picture& p, int, Rng&) { PaintEgg(p); });
+  SaveEnemySheet(adat, kRedDefender, [&](Picture& p, int frame, Rng&) { PaintDefender(p, frame, red); });
+  SaveEnemySheet(adat, kWhiteDefender, [&](Picture& p, int frame, Rng&) { PaintDefender(p, frame, white); });
+  SaveEnemySheet(adat, kDefenderEgg, [](Picture& p, int, Rng&) { PaintEgg(p); });
 }
 
 }  // namespace nw::picgen

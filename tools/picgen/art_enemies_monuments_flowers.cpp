@@ -171,11 +171,13 @@ void PaintPixie(Picture& p, int frame, Colour petalColour) {
 void DrawGraveFlowers(const std::filesystem::path& adat) {
   const FlowerLook grave{Rgb(150, 62, 176), Rgb(236, 120, 200), Rgb(200, 255, 90), Rgb(64, 116, 64), false};
   const FlowerLook rising{Rgb(198, 36, 50), Rgb(255, 112, 96), Rgb(255, 190, 60), Rgb(84, 104, 50), true};
-  SaveEnemySheet(adat, 44, [&](Picture& p, int frame, Rng&) { PaintGraveFlower(p, frame, grave); });
-  SaveEnemySheet(adat, 45, [&](Picture& p, int frame, Rng&) { PaintGraveFlower(p, frame, rising); });
+  SaveEnemySheet(adat, kGraveFlower, [&](Picture& p, int frame, Rng&) { PaintGraveFlower(p, frame, grave); });
+  SaveEnemySheet(adat, kRisingGraveFlower,
+                 [&](Picture& p, int frame, Rng&) { PaintGraveFlower(p, frame, rising); });
   const Colour pixies[3] = {Rgb(255, 110, 176), Rgb(255, 204, 50), Rgb(90, 196, 255)};
   for (int k = 0; k < 3; ++k)
-    SaveEnemySheet(adat, 58 + k, [&](Picture& p, int frame, Rng&) { PaintPixie(p, frame, pixies[k]); });
+    SaveEnemySheet(adat, kPixieFlower1 + k,
+                   [&](Picture& p, int frame, Rng&) { PaintPixie(p, frame, pixies[k]); });
 }
 
 }  // namespace nw::picgen

@@ -255,8 +255,8 @@ void PaintHead(Picture& p, int frame) {
 }  // namespace
 
 void DrawShaggy(const std::filesystem::path& adat) {
-  SaveEnemySheet(adat, 13, [](Picture& p, int frame, Rng&) { PaintBody(p, frame); });
-  SaveEnemySheet(adat, 14, [](Picture& p, int frame, Rng&) { PaintHead(p, frame); });
+  SaveEnemySheet(adat, kShaggysBody, [](Picture& p, int frame, Rng&) { PaintBody(p, frame); });
+  SaveEnemySheet(adat, kShaggysHead, [](Picture& p, int frame, Rng&) { PaintHead(p, frame); });
 }
 
 }  // namespace nw::picgen

@@ -130,7 +130,7 @@ void PaintGiantSkull(Picture& p, int frame) {
 }  // namespace
 
 void DrawGiantSkull(const std::filesystem::path& adat) {
-  SaveEnemySheet(adat, 39, [](Picture& p, int frame, Rng&) { PaintGiantSkull(p, frame); });
+  SaveEnemySheet(adat, kGiantSkull, [](Picture& p, int frame, Rng&) { PaintGiantSkull(p, frame); });
 }
 
 }  // namespace nw::picgen

@@ -131,8 +131,8 @@ void PaintMovingTarget(Picture& p) {
 }  // namespace
 
 void DrawPracticeTargets(const std::filesystem::path& adat) {
-  SaveEnemySheet(adat, 3, [](Picture& p, int, Rng&) { PaintStillTarget(p); });
-  SaveEnemySheet(adat, 4, [](Picture& p, int, Rng&) { PaintMovingTarget(p); });
+  SaveEnemySheet(adat, kPracticeTarget, [](Picture& p, int, Rng&) { PaintStillTarget(p); });
+  SaveEnemySheet(adat, kMovingTarget, [](Picture& p, int, Rng&) { PaintMovingTarget(p); });
 }
 
 }  // namespace nw::picgen

@@ -22,7 +22,7 @@ struct SkullLook {
   bool horns;
 };
 
-constexpr SkullLook kSkull{Rgb(234, 222, 190), Rgb(255, 80, 40), false};
+constexpr SkullLook kSkullLook{Rgb(234, 222, 190), Rgb(255, 80, 40), false};
 constexpr SkullLook kAmbusher{Rgb(176, 186, 158), Rgb(200, 255, 60), true};
 
 // One frame's state.
@@ -184,11 +184,11 @@ SkullPose AmbusherFrame(int frame) {
 }  // namespace
 
 void DrawSkulls(const std::filesystem::path& adat) {
-  SaveEnemySheet(adat, 12, [](Picture& c, int frame, Rng&) {
-    PaintSkull(c, kSkull, SkullFrame(frame));
+  SaveEnemySheet(adat, kSkull, [](Picture& c, int frame, Rng&) {
+    PaintSkull(c, kSkullLook, SkullFrame(frame));
     ClosePinholes(c);
   });
-  SaveEnemySheet(adat, 40, [](Picture& c, int frame, Rng&) {
+  SaveEnemySheet(adat, kSkullAmbusher, [](Picture& c, int frame, Rng&) {
     PaintSkull(c, kAmbusher, AmbusherFrame(frame));
     ClosePinholes(c);
   });

@@ -28,11 +28,11 @@ struct SpookLook {
 };
 
 constexpr SpookLook kSpooks[] = {
-    {1, Rgb(178, 184, 204), Rgb(110, 235, 255), Face::kWail, 0},
-    {2, Rgb(222, 62, 58), Rgb(255, 226, 70), Face::kAngry, 0},
-    {31, Rgb(244, 128, 206), Rgb(70, 30, 90), Face::kCute, 0},
-    {15, Rgb(104, 198, 84), Rgb(255, 236, 90), Face::kBrood, 0.3},
-    {37, Rgb(78, 150, 244), Rgb(210, 255, 255), Face::kGrin, 0.6},
+    {kGreySpook, Rgb(178, 184, 204), Rgb(110, 235, 255), Face::kWail, 0},
+    {kRedSpook, Rgb(222, 62, 58), Rgb(255, 226, 70), Face::kAngry, 0},
+    {kPinkSpook, Rgb(244, 128, 206), Rgb(70, 30, 90), Face::kCute, 0},
+    {kGreenSpook, Rgb(104, 198, 84), Rgb(255, 236, 90), Face::kBrood, 0.3},
+    {kBlueSpook, Rgb(78, 150, 244), Rgb(210, 255, 255), Face::kGrin, 0.6},
 };
 
 // The common spook body: a round head, a body that widens a little and a scalloped hem
@@ -230,8 +230,8 @@ struct BullLook {
 };
 
 constexpr BullLook kBulls[] = {
-    {11, Rgb(146, 146, 166), Rgb(236, 222, 186), Rgb(255, 70, 46)},
-    {18, Rgb(72, 158, 74), Rgb(150, 112, 84), Rgb(255, 196, 40)},
+    {kGreyBullSpook, Rgb(146, 146, 166), Rgb(236, 222, 186), Rgb(255, 70, 46)},
+    {kGreenBullSpook, Rgb(72, 158, 74), Rgb(150, 112, 84), Rgb(255, 196, 40)},
 };
 
 void PaintBull(Picture& c, const BullLook& look, int frame, int frames) {
@@ -389,21 +389,21 @@ void PaintPuppy(Picture& c, int frame, int frames) {
 
 void DrawSpooks(const std::filesystem::path& adat) {
   for (const SpookLook& look : kSpooks) {
-    const int frames = kEnemyArtSizes[look.kind].frames;
+    const int frames = kGhostKinds[look.kind].frames;
     SaveEnemySheet(adat, look.kind, [&](Picture& c, int frame, Rng&) {
       PaintSpook(c, look, frame, frames);
       ClosePinholes(c);
     });
   }
   for (const BullLook& look : kBulls) {
-    const int frames = kEnemyArtSizes[look.kind].frames;
+    const int frames = kGhostKinds[look.kind].frames;
     SaveEnemySheet(adat, look.kind, [&](Picture& c, int frame, Rng&) {
       PaintBull(c, look, frame, frames);
       ClosePinholes(c);
     });
   }
-  SaveEnemySheet(adat, 21, [](Picture& c, int frame, Rng&) {
-    PaintPuppy(c, frame, kEnemyArtSizes[21].frames);
+  SaveEnemySheet(adat, kSpookPuppy, [](Picture& c, int frame, Rng&) {
+    PaintPuppy(c, frame, kGhostKinds[kSpookPuppy].frames);
     ClosePinholes(c);
   });
 }

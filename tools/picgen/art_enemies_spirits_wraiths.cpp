@@ -36,13 +36,13 @@ struct WraithLook {
 };
 
 constexpr WraithLook kWraiths[] = {
-    {5, Rgb(176, 44, 48), Rgb(255, 214, 70), Rgb(255, 150, 40), Style::kPlain},
-    {19, Rgb(62, 142, 66), Rgb(200, 255, 90), Rgb(160, 255, 90), Style::kPlain},
-    {35, Rgb(214, 222, 240), Rgb(90, 220, 255), Rgb(150, 230, 255), Style::kPlain},
-    {7, Rgb(150, 150, 170), Rgb(255, 64, 50), Rgb(255, 120, 40), Style::kShooter},
-    {20, Rgb(74, 62, 94), Rgb(120, 255, 130), Rgb(110, 255, 140), Style::kConjurer},
-    {47, Rgb(70, 72, 176), Rgb(255, 224, 90), Rgb(255, 110, 230), Style::kDjin},
-    {43, Rgb(124, 36, 82), Rgb(255, 60, 60), Rgb(255, 70, 90), Style::kPuppeteer},
+    {kRedWraith, Rgb(176, 44, 48), Rgb(255, 214, 70), Rgb(255, 150, 40), Style::kPlain},
+    {kGreenWraith, Rgb(62, 142, 66), Rgb(200, 255, 90), Rgb(160, 255, 90), Style::kPlain},
+    {kWhiteWraith, Rgb(214, 222, 240), Rgb(90, 220, 255), Rgb(150, 230, 255), Style::kPlain},
+    {kGreyWraith, Rgb(150, 150, 170), Rgb(255, 64, 50), Rgb(255, 120, 40), Style::kShooter},
+    {kBlackWraith, Rgb(74, 62, 94), Rgb(120, 255, 130), Rgb(110, 255, 140), Style::kConjurer},
+    {kWraithDjin, Rgb(70, 72, 176), Rgb(255, 224, 90), Rgb(255, 110, 230), Style::kDjin},
+    {kWraithPuppetmaster, Rgb(124, 36, 82), Rgb(255, 60, 60), Rgb(255, 70, 90), Style::kPuppeteer},
 };
 
 constexpr int kAttackFrame = 8;    // attacks run from here to 15
