@@ -1,11 +1,11 @@
 #pragma once
 // A typical busy frame of play, composed into the back buffer: an opaque backdrop, 150
 // masked 40 x 40 sprites, 40 additive ones and 80 glyphs of text.
-#include "platform/main_window.h"
-#include "platform/picture_file.h"
 #include "draw/raster.h"
 #include "draw/sprites.h"
 #include "draw/text.h"
+#include "platform/main_window.h"
+#include "platform/picture_file.h"
 
 namespace nw::bench {
 

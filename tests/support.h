@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "world/game.h"
 #include "platform/headless_platform.h"
+#include "world/game.h"
 
 namespace nw::test {
 

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "ui/decor.h"
+#include "draw/raster.h"
+#include "draw/text.h"
 #include "platform/controls.h"
 #include "platform/keys.h"
 #include "platform/pacing.h"
-#include "draw/raster.h"
 #include "platform/sound.h"
-#include "draw/text.h"
+#include "ui/decor.h"
 
 namespace nw {
 namespace {

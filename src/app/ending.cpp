@@ -2,16 +2,16 @@
 
 #include <array>
 
-#include "ui/decor.h"
 #include "app/game_texts.h"
+#include "draw/raster.h"
+#include "draw/sprites.h"
+#include "draw/text.h"
 #include "platform/keys.h"
 #include "platform/music.h"
 #include "platform/pacing.h"
-#include "draw/raster.h"
 #include "platform/sheet_loading.h"
 #include "platform/sound.h"
-#include "draw/sprites.h"
-#include "draw/text.h"
+#include "ui/decor.h"
 
 namespace nw {
 namespace {

@@ -1,16 +1,16 @@
 #include "app/intro.h"
 
-#include "ui/decor.h"
 #include "app/game_texts.h"
 #include "app/main_menu.h"
+#include "base/rounding.h"
+#include "draw/raster.h"
+#include "draw/sprites.h"
+#include "draw/text.h"
 #include "platform/keys.h"
 #include "platform/music.h"
 #include "platform/pacing.h"
-#include "draw/raster.h"
-#include "base/rounding.h"
 #include "platform/sheet_loading.h"
-#include "draw/sprites.h"
-#include "draw/text.h"
+#include "ui/decor.h"
 
 namespace nw {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/startup.h"
+#include "base/text_utils.h"
 #include "platform/files.h"
 #include "platform/sdl_platform.h"
-#include "base/text_utils.h"
 
 namespace {
 

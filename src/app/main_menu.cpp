@@ -3,13 +3,13 @@
 #include "app/ending.h"
 #include "app/exits.h"
 #include "app/game_texts.h"
-#include "ui/list_menu.h"
-#include "ui/menu_entries.h"
-#include "ui/message_box.h"
 #include "app/soundtrack_player.h"
 #include "campaign/campaign_screen.h"
 #include "platform/music.h"
 #include "platform/sound.h"
+#include "ui/list_menu.h"
+#include "ui/menu_entries.h"
+#include "ui/message_box.h"
 
 namespace nw {
 namespace {

@@ -1,14 +1,14 @@
 #include <string>
 
 #include "app/control_setup.h"
-#include "ui/list_menu.h"
 #include "app/main_menu.h"
-#include "ui/menu_entries.h"
 #include "data/progress.h"
 #include "data/save_file.h"
 #include "platform/music.h"
 #include "platform/pacing.h"
 #include "platform/sound.h"
+#include "ui/list_menu.h"
+#include "ui/menu_entries.h"
 
 namespace nw {
 namespace {
@@ -49,8 +49,8 @@ void SetControlsMenu(Game& game) {
   MainWindow& m = game.Main;
   int cursor = 1;
   for (;;) {
-    const MenuItems items = {std::string(kControlPresets[0].name), std::string(kControlPresets[1].name), "Custom",
-                             "Back"};
+    const MenuItems items = {std::string(kControlPresets[0].name), std::string(kControlPresets[1].name),
+                             "Custom", "Back"};
     const int chosen = ListMenu(game, items, true, "", cursor);
     if (chosen == 0 || chosen == 4) return;
     cursor = chosen;

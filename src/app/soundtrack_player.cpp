@@ -1,14 +1,14 @@
 #include "app/soundtrack_player.h"
 
-#include "ui/decor.h"
 #include "app/game_texts.h"
+#include "draw/primitives.h"
+#include "draw/raster.h"
+#include "draw/text.h"
 #include "platform/keys.h"
 #include "platform/music.h"
 #include "platform/pacing.h"
-#include "draw/primitives.h"
-#include "draw/raster.h"
 #include "platform/sound.h"
-#include "draw/text.h"
+#include "ui/decor.h"
 
 namespace nw {
 namespace {

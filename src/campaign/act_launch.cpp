@@ -1,6 +1,5 @@
 #include "campaign/act_launch.h"
 
-#include "ui/message_box.h"
 #include "campaign/results.h"
 #include "campaign/world.h"
 #include "data/save_file.h"
@@ -8,6 +7,7 @@
 #include "platform/sheet_loading.h"
 #include "platform/sound.h"
 #include "play/play_act.h"
+#include "ui/message_box.h"
 
 namespace nw {
 namespace {
@@ -25,8 +25,8 @@ ActResult PlayChosenAct(Game& game, const CampaignState& s) {
   const int difficulty = PlayedDifficulty(s.SelZone, s.SelAct, s.SelDifficulty);
   PlayActOptions options;
   options.recordReplay = game.Save.SaveReplays == -1;
-  const int outcome =
-      PlayAct(game, ActNumberOf(s.SelZone, s.SelAct), difficulty, game.Save.CruciformFound[s.SelZone], options);
+  const int outcome = PlayAct(game, ActNumberOf(s.SelZone, s.SelAct), difficulty,
+                              game.Save.CruciformFound[s.SelZone], options);
   const PlayState& p = game.Play;
   return {outcome, p.ActSeconds, p.ActBestCombo, p.ActMana, p.RelicTaken};
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "campaign/world.h"
 #include "base/text_utils.h"
+#include "campaign/world.h"
 
 namespace nw {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/ghost.h"
 #include "base/one_based.h"
+#include "data/ghost.h"
 
 namespace nw {
 

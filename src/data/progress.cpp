@@ -1,11 +1,11 @@
 #include "data/progress.h"
-#include "data/game_numbers.h"
 
 #include <algorithm>
 
+#include "data/game_numbers.h"
+
 namespace nw {
 namespace {
-
 
 // Applies f to every element of zones first..last, all Acts and difficulties.
 template <class F>

@@ -2,8 +2,8 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/controls.h"
 #include "base/errors.h"
+#include "platform/controls.h"
 
 namespace nw {
 

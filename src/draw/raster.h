@@ -16,13 +16,12 @@ enum RasterOp : uint32_t {
 
 // Copies the w x h block at (sx, sy) of src to (dx, dy) of dst. Parts that fall outside
 // either picture are skipped. src and dst may be the same picture.
-void Blit(Picture& dst, int dx, int dy, int w, int h, const Picture& src, int sx, int sy,
-          uint32_t op);
+void Blit(Picture& dst, int dx, int dy, int w, int h, const Picture& src, int sx, int sy, uint32_t op);
 
 // Scales the source block (sx, sy, sw, sh) onto the destination block (dx, dy, dw, dh),
 // nearest neighbour. A negative width (or height) on either side mirrors: the block then
 // spans from x + w to x, so a frame at fx of width w is drawn mirrored with sx = fx + w, sw = -w.
-void StretchBlit(Picture& dst, int dx, int dy, int dw, int dh, const Picture& src, int sx, int sy,
-                 int sw, int sh, uint32_t op);
+void StretchBlit(Picture& dst, int dx, int dy, int dw, int dh, const Picture& src, int sx, int sy, int sw,
+                 int sh, uint32_t op);
 
 }  // namespace nw

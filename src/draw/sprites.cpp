@@ -4,8 +4,8 @@
 
 namespace nw {
 
-void DrawMasked(Picture& dst, int x, int y, const Picture& sheet, int imageX, int imageY, int maskX, int maskY,
-                int width, int height) {
+void DrawMasked(Picture& dst, int x, int y, const Picture& sheet, int imageX, int imageY, int maskX,
+                int maskY, int width, int height) {
   Blit(dst, x, y, width, height, sheet, maskX, maskY, kSrcAnd);
   Blit(dst, x, y, width, height, sheet, imageX, imageY, kSrcPaint);
 }
@@ -15,7 +15,8 @@ void DrawMaskedFrame(Picture& dst, int x, int y, const Picture& sheet, const Fra
   DrawMasked(dst, x, y, sheet, fx, 0, fx, l.maskY, l.width, l.height);
 }
 
-void DrawMaskedFrameMirrored(Picture& dst, int x, int y, const Picture& sheet, const FrameLayout& l, int frame) {
+void DrawMaskedFrameMirrored(Picture& dst, int x, int y, const Picture& sheet, const FrameLayout& l,
+                             int frame) {
   const int right = frame * l.pitch + l.width;  // a mirrored copy reads from the frame's right edge
   StretchBlit(dst, x, y, l.width, l.height, sheet, right, l.maskY, -l.width, l.height, kSrcAnd);
   StretchBlit(dst, x, y, l.width, l.height, sheet, right, 0, -l.width, l.height, kSrcPaint);

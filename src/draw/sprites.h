@@ -24,7 +24,8 @@ void DrawMaskedFrame(Picture& dst, int x, int y, const Picture& sheet, const Fra
 void DrawMaskedFrameMirrored(Picture& dst, int x, int y, const Picture& sheet, const FrameLayout& layout,
                              int frame);
 // An additive sprite (glows, flashes): the image alone ORed in, so black is transparent.
-void DrawAdditiveFrame(Picture& dst, int x, int y, const Picture& sheet, const FrameLayout& layout, int frame);
+void DrawAdditiveFrame(Picture& dst, int x, int y, const Picture& sheet, const FrameLayout& layout,
+                       int frame);
 
 // Copies full-screen picture 1 or 2 of Screens (or its top width x height; 0 = the page's
 // size) to (x, y) of the destination (nullptr: GFXPage) with the raster method.

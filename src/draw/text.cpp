@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "base/errors.h"
-#include "draw/raster.h"
 #include "base/rounding.h"
+#include "draw/raster.h"
 #include "draw/sheets.h"
 
 namespace nw {

@@ -1,9 +1,9 @@
 // Kinds that go their own way without MoveGhost: the Slime Larva and the White Devilfish.
 #include <algorithm>
 
+#include "base/rounding.h"
 #include "enemies/ghost_branches.h"
 #include "enemies/ghost_helpers.h"
-#include "base/rounding.h"
 
 namespace nw {
 

@@ -1,7 +1,6 @@
-#include "enemies/enemies.h"
-
-#include "enemies/enemy_art_sizes.h"
 #include "draw/sprites.h"
+#include "enemies/enemies.h"
+#include "enemies/enemy_art_sizes.h"
 
 namespace nw {
 

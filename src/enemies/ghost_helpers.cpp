@@ -1,13 +1,12 @@
 #include "enemies/ghost_helpers.h"
-#include "data/game_numbers.h"
 
 #include "base/dice.h"
+#include "data/game_numbers.h"
 #include "world/tile_map.h"
 
 namespace nw {
 
-namespace {
-}
+namespace {}
 
 int GhostRoll(Game& game, int sides) { return sides < 1 ? 0 : RollDice(game.dice, sides, 1); }
 

@@ -5,7 +5,6 @@
 
 namespace nw {
 
-
 // One step of the kind's behaviour on a copy of the enemy in `slot` (1..50); the caller
 // writes the result back. Kinds without a behaviour come back unchanged.
 Ghost UpdateGhost(Game& game, Ghost ghost, int difficulty, int slot);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/audio_device.h"
 #include "base/errors.h"
+#include "platform/audio_device.h"
 #include "platform/pacing.h"
 #include "platform/window_events.h"
 

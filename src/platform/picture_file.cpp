@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <vector>
 #include <system_error>
+#include <vector>
 
 #include "base/errors.h"
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/audio_device.h"
 #include "draw/picture.h"
+#include "platform/audio_device.h"
 
 namespace nw {
 

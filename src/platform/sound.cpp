@@ -1,7 +1,7 @@
 #include "platform/sound.h"
 
-#include "platform/audio_device.h"
 #include "base/errors.h"
+#include "platform/audio_device.h"
 
 namespace nw {
 namespace {

@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "draw/colour.h"
 #include "base/dice.h"
-#include "draw/primitives.h"
 #include "base/rounding.h"
+#include "draw/colour.h"
+#include "draw/primitives.h"
 #include "play/play_field.h"
 
 namespace nw {

@@ -1,14 +1,14 @@
 // The balloon's step: steering, the burner, tiles on both axes, water and invulnerability.
 #include <algorithm>
 
-#include "data/tile_property.h"
-#include "data/game_numbers.h"
 #include "base/dice.h"
+#include "data/game_numbers.h"
+#include "data/tile_property.h"
 #include "platform/sound.h"
-#include "world/effects.h"
 #include "play/hero.h"
-#include "world/tile_map.h"
 #include "play/weapons.h"
+#include "world/effects.h"
+#include "world/tile_map.h"
 
 namespace nw {
 namespace {

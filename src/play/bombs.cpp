@@ -1,9 +1,9 @@
 // The hero's bombs: they fly, splash into liquid and burst on walls and Deadly tiles.
 #include "base/dice.h"
 #include "platform/sound.h"
+#include "play/weapons.h"
 #include "world/effects.h"
 #include "world/tile_map.h"
-#include "play/weapons.h"
 
 namespace nw {
 namespace {

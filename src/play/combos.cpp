@@ -2,9 +2,9 @@
 // umbrella keeps killing and is caught again in time.
 #include <algorithm>
 
+#include "play/weapons.h"
 #include "world/combo.h"
 #include "world/hero_contact.h"
-#include "play/weapons.h"
 
 namespace nw {
 namespace {

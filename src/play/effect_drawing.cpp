@@ -2,11 +2,11 @@
 
 #include <iterator>
 
-#include "draw/colour.h"
 #include "base/dice.h"
 #include "base/maths.h"
-#include "draw/primitives.h"
 #include "base/rounding.h"
+#include "draw/colour.h"
+#include "draw/primitives.h"
 #include "draw/sprites.h"
 #include "play/goals.h"
 

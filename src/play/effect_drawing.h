@@ -1,7 +1,7 @@
 #pragma once
 // Drawing the short animations of the Act in play, and what their ends do to the run.
-#include "world/game.h"
 #include "world/effects.h"
+#include "world/game.h"
 
 namespace nw {
 

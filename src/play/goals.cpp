@@ -1,8 +1,8 @@
 #include "play/goals.h"
-#include "data/game_numbers.h"
 
 #include <algorithm>
 
+#include "data/game_numbers.h"
 #include "platform/sound.h"
 #include "world/combo.h"
 #include "world/effects.h"
@@ -111,7 +111,8 @@ void TouchRelic(Game& game) {
 
 void TestObjective(Game& game) {
   PlayState& p = game.Play;
-  if (p.Cleared || p.zone == kFinalQuestZone || !HeroInPlay(p) || p.GhostsAlive || !TileObjectiveMet(game)) return;
+  if (p.Cleared || p.zone == kFinalQuestZone || !HeroInPlay(p) || p.GhostsAlive || !TileObjectiveMet(game))
+    return;
   p.Cleared = true;
   p.ClearBanner = kClearBannerSeconds;
   if (p.HadGhosts) PlaySound(game.Main, "applause", true, 3);

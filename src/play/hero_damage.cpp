@@ -1,16 +1,15 @@
 // Hurts the balloon takes, its destruction and the bail-out on foot.
-#include "data/save_data.h"
-#include "data/game_numbers.h"
 #include "base/dice.h"
+#include "data/game_numbers.h"
+#include "data/save_data.h"
 #include "platform/input.h"
 #include "platform/sound.h"
-#include "world/effects.h"
 #include "play/hero.h"
+#include "world/effects.h"
 #include "world/tile_map.h"
 
 namespace nw {
 namespace {
-
 
 // A player who has beaten this Act on Suicide may walk on when the balloon is lost (in the
 // training courses, beating the last course on Suicide earns it everywhere there).

@@ -2,13 +2,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/rounding.h"
+#include "base/text_utils.h"
 #include "data/game_numbers.h"
 #include "data/ghost_kinds.h"
 #include "draw/primitives.h"
 #include "draw/raster.h"
-#include "base/rounding.h"
 #include "draw/text.h"
-#include "base/text_utils.h"
 #include "play/play_field.h"
 
 namespace nw {

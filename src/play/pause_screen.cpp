@@ -1,12 +1,12 @@
 #include "play/pause_screen.h"
 
-#include "ui/decor.h"
+#include "base/rounding.h"
+#include "draw/raster.h"
+#include "draw/text.h"
 #include "platform/keys.h"
 #include "platform/pacing.h"
-#include "draw/raster.h"
-#include "base/rounding.h"
 #include "platform/sound.h"
-#include "draw/text.h"
+#include "ui/decor.h"
 
 namespace nw {
 namespace {

@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "play/pause_screen.h"
 #include "base/dice.h"
 #include "base/rounding.h"
 #include "base/text_utils.h"
@@ -19,6 +18,7 @@
 #include "play/allowed_weapons.h"
 #include "play/goals.h"
 #include "play/hero.h"
+#include "play/pause_screen.h"
 #include "play/play_field.h"
 #include "play/weapons.h"
 #include "world/tile_map.h"

@@ -1,18 +1,17 @@
 #include "play/play_field.h"
-#include "data/game_numbers.h"
 
-#include "enemies/enemies.h"
 #include "base/dice.h"
+#include "data/game_numbers.h"
 #include "draw/raster.h"
 #include "draw/sprites.h"
-#include "world/effects.h"
+#include "enemies/enemies.h"
 #include "play/effect_drawing.h"
 #include "play/tile_layers.h"
+#include "world/effects.h"
 #include "world/tile_map.h"
 
 namespace nw {
 namespace {
-
 
 struct ScreenPoint {
   int x, y;

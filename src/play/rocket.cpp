@@ -1,10 +1,10 @@
 // The Rocket balloon's rocket: it speeds upward and bursts into shrapnel on what it strikes.
 #include "base/dice.h"
 #include "platform/sound.h"
+#include "play/weapons.h"
 #include "world/effects.h"
 #include "world/launches.h"
 #include "world/tile_map.h"
-#include "play/weapons.h"
 
 namespace nw {
 namespace {

@@ -1,10 +1,10 @@
 // The enemies' shots: they burst on walls, are stopped by the flying umbrella and hurt the hero.
 #include "base/dice.h"
 #include "platform/sound.h"
-#include "world/effects.h"
 #include "play/hero.h"
-#include "world/tile_map.h"
 #include "play/weapons.h"
+#include "world/effects.h"
+#include "world/tile_map.h"
 
 namespace nw {
 namespace {

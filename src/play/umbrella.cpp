@@ -5,11 +5,11 @@
 
 #include "base/dice.h"
 #include "platform/sound.h"
+#include "play/weapons.h"
 #include "world/combo.h"
 #include "world/effects.h"
-#include "world/tile_map.h"
 #include "world/hero_contact.h"
-#include "play/weapons.h"
+#include "world/tile_map.h"
 
 namespace nw {
 namespace {

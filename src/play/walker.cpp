@@ -4,11 +4,11 @@
 
 #include "data/tile_property.h"
 #include "platform/sound.h"
+#include "play/hero.h"
+#include "play/weapons.h"
 #include "world/combo.h"
 #include "world/effects.h"
-#include "play/hero.h"
 #include "world/tile_map.h"
-#include "play/weapons.h"
 
 namespace nw {
 namespace {

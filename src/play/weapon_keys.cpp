@@ -1,15 +1,14 @@
 // What the Bomb and Umbrella keys launch from the balloon and on foot.
-#include "world/launches.h"
-#include "data/game_numbers.h"
-
 #include <array>
 #include <cmath>
 
 #include "base/dice.h"
+#include "data/game_numbers.h"
 #include "platform/sound.h"
 #include "play/hero.h"
-#include "world/tile_map.h"
 #include "play/weapons.h"
+#include "world/launches.h"
+#include "world/tile_map.h"
 
 namespace nw {
 namespace {

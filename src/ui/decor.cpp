@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/text_utils.h"
 #include "draw/primitives.h"
 #include "draw/raster.h"
 #include "draw/sprites.h"
 #include "draw/text.h"
-#include "base/text_utils.h"
 
 namespace nw {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "ui/decor.h"
-#include "data/progress.h"
-#include "platform/keys.h"
 #include "base/maths.h"
-#include "platform/pacing.h"
+#include "data/progress.h"
 #include "draw/raster.h"
-#include "platform/sound.h"
 #include "draw/sprites.h"
 #include "draw/text.h"
+#include "platform/keys.h"
+#include "platform/pacing.h"
+#include "platform/sound.h"
+#include "ui/decor.h"
 
 namespace nw {
 namespace {

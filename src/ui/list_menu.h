@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "ui/menu_items.h"
-
 #include "world/game.h"
 
 namespace nw {

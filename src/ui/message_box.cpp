@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/decor.h"
-#include "platform/keys.h"
-#include "platform/pacing.h"
 #include "draw/primitives.h"
 #include "draw/raster.h"
-#include "platform/sound.h"
 #include "draw/text.h"
+#include "platform/keys.h"
+#include "platform/pacing.h"
+#include "platform/sound.h"
+#include "ui/decor.h"
 
 namespace nw {
 namespace {

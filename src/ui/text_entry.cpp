@@ -1,10 +1,10 @@
 #include "ui/text_entry.h"
 
-#include "ui/decor.h"
-#include "platform/pacing.h"
 #include "draw/raster.h"
-#include "platform/sound.h"
 #include "draw/text.h"
+#include "platform/pacing.h"
+#include "platform/sound.h"
+#include "ui/decor.h"
 
 namespace nw {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 // The game object, at the bottom of the game's own layers so that play, the enemies, the
 // widgets and the screens above all work on the same one.
-#include "draw/decor_state.h"
+#include "base/dice.h"
 #include "data/act_record.h"
 #include "data/progress.h"
 #include "data/save_data.h"
 #include "data/tile_props.h"
-#include "base/dice.h"
+#include "draw/decor_state.h"
 #include "platform/main_window.h"
 #include "world/play_state.h"
 

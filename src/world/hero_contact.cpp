@@ -4,13 +4,15 @@
 
 #include "base/dice.h"
 #include "data/game_numbers.h"
+#include "data/ghost_kinds.h"
 #include "platform/sound.h"
 #include "world/effects.h"
 
 namespace nw {
 namespace {
 
-constexpr int kFirstPracticeTarget = 3, kLastPracticeTarget = 4;  // kinds that neither count nor pay
+// Shooting practice neither counts towards a combo nor pays.
+bool IsPracticeTarget(int kind) { return kind == kPracticeTarget || kind == kMovingTarget; }
 
 }  // namespace
 
@@ -69,7 +71,7 @@ void DeflectUmbrella(Game& game) {
 
 void UmbrellaKill(Game& game, int kind) {
   PlayState& p = game.Play;
-  if (kind < kFirstPracticeTarget || kind > kLastPracticeTarget) {
+  if (!IsPracticeTarget(kind)) {
     ++p.ComboKills;
     p.ActMana = std::min(p.ActMana + p.ComboKills, kMaxMana);
   }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "data/act_record.h"
 #include "base/dice.h"
 #include "base/rounding.h"
+#include "data/act_record.h"
 #include "platform/sound.h"
 #include "world/effects.h"
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "art/generated_art.h"
-#include "platform/picture_file.h"
 #include "draw/sheets.h"
+#include "platform/picture_file.h"
 
 namespace nw {
 namespace {

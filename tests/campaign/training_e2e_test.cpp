@@ -6,7 +6,6 @@
 #include <sstream>
 #include <string>
 
-#include "ui/message_box.h"
 #include "campaign/panel_picture.h"
 #include "data/act_file.h"
 #include "data/act_source.h"
@@ -15,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/picture_file.h"
 #include "screens/screen_fixture.h"
+#include "ui/message_box.h"
 
 namespace nw {
 namespace {

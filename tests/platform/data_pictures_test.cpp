@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "draw/sheets.h"
 #include "enemies/enemy_art_sizes.h"
 #include "platform/files.h"
 #include "platform/picture_file.h"
-#include "draw/sheets.h"
 
 namespace nw {
 namespace {

@@ -1,9 +1,10 @@
+#include "draw/raster.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "draw/primitives.h"
-#include "draw/raster.h"
 #include "draw/sprites.h"
 #include "support.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "base/dice.h"
-#include "platform/documents_folder.h"
 #include "base/maths.h"
 #include "base/text_utils.h"
+#include "platform/documents_folder.h"
 #include "support.h"
 
 namespace nw {

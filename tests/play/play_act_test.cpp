@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "e2e/run_program.h"
 #include "base/errors.h"
+#include "e2e/run_program.h"
 #include "platform/keys.h"
 #include "play_fixture.h"
 
@@ -94,7 +94,8 @@ TEST_F(PlayTest, RestartingFromThePauseScreenPlaysTheActAgainFromTheStart) {
   EXPECT_EQ(PlayAct(game(), kTrainingAct, 1, 0), kFailure);
   EXPECT_GE(h.platform.PresentedFrames(), 70) << "the restart played on until the quit";
   int musicStarts = 0;
-  for (const AudioCall& call : h.platform.Sound().Calls()) musicStarts += call.op == AudioCall::Op::StartMusic;
+  for (const AudioCall& call : h.platform.Sound().Calls())
+    musicStarts += call.op == AudioCall::Op::StartMusic;
   EXPECT_EQ(musicStarts, 2) << "each run starts the Act's music";
   EXPECT_EQ(h.platform.Sound().MusicIn(), "");
 }

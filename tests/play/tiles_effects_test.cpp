@@ -6,11 +6,11 @@
 
 #include "draw/primitives.h"
 #include "platform/sound.h"
-#include "world/effects.h"
 #include "play/effect_drawing.h"
 #include "play/tile_layers.h"
-#include "world/tile_map.h"
 #include "support.h"
+#include "world/effects.h"
+#include "world/tile_map.h"
 
 namespace nw {
 namespace {

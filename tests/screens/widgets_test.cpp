@@ -1,12 +1,12 @@
 // The rules of the four menu and dialog widgets that are easy to get wrong.
 #include <gtest/gtest.h>
 
+#include "platform/keys.h"
+#include "play/pause_screen.h"
+#include "screen_fixture.h"
 #include "ui/list_menu.h"
 #include "ui/message_box.h"
-#include "play/pause_screen.h"
 #include "ui/text_entry.h"
-#include "platform/keys.h"
-#include "screen_fixture.h"
 
 namespace nw {
 namespace {

@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "data/ghost_kinds.h"
+#include "draw/primitives.h"
+#include "draw/raster.h"
+#include "draw/text.h"
 #include "enemies/enemy_art_sizes.h"
 #include "enemy_families.h"
 #include "pages.h"
 #include "platform/picture_file.h"
-#include "draw/primitives.h"
-#include "draw/raster.h"
-#include "draw/text.h"
 #include "views.h"
 
 namespace nw::contact {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/main_window.h"
 #include "draw/picture.h"
+#include "platform/main_window.h"
 
 namespace nw::contact {
 

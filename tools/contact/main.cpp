@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "draw/sheets.h"
 #include "enemy_pages.h"
 #include "pages.h"
 #include "platform/headless_platform.h"
 #include "platform/picture_file.h"
-#include "draw/sheets.h"
 #include "views.h"
 
 namespace {

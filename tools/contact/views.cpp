@@ -4,8 +4,8 @@
 #include <charconv>
 #include <vector>
 
-#include "enemies/enemy_art_sizes.h"
 #include "draw/raster.h"
+#include "enemies/enemy_art_sizes.h"
 
 namespace nw::contact {
 namespace {

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "art_kit.h"
-#include "enemies/enemy_art_sizes.h"
 #include "draw/picture.h"
+#include "enemies/enemy_art_sizes.h"
 
 namespace nw::picgen {
 

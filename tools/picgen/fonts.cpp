@@ -10,9 +10,9 @@
 #include <array>
 #include <string_view>
 
+#include "draw/primitives.h"
 #include "font_large_glyphs.h"
 #include "font_small_glyphs.h"
-#include "draw/primitives.h"
 
 namespace nw::picgen {
 namespace {

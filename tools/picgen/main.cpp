@@ -3,10 +3,10 @@
 #include <string>
 
 #include "art.h"
+#include "draw/sheets.h"
 #include "fonts.h"
 #include "platform/headless_platform.h"
 #include "platform/picture_file.h"
-#include "draw/sheets.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
