@@ -7,6 +7,7 @@
 
 #include "actcheck/reach.h"
 #include "data/act_source.h"
+#include "data/game_numbers.h"
 #include "data/ghost_kinds.h"
 #include "enemies/ghost_catalogue.h"
 #include "platform/picture_file.h"
@@ -14,7 +15,6 @@
 namespace nw::actcheck {
 namespace {
 
-constexpr int kSuicide = 4;
 constexpr int16_t kPlaced = -1;
 constexpr int kLastRealmAct = 109, kLastBuiltInAct = 119, kFirstFinalQuestAct = 110;
 

@@ -13,6 +13,7 @@
 #include "actcheck/act_rules.h"
 #include "actcheck/overview.h"
 #include "data/act_source.h"
+#include "data/game_numbers.h"
 #include "platform/files.h"
 #include "platform/picture_file.h"
 
@@ -60,7 +61,7 @@ int Overview(const std::filesystem::path& adat, const std::string& source, const
   if (difficulty == 0) {
     // Acts meant only for Suicide are shown on foot.
     const std::vector<int> meant = nw::actcheck::DifficultiesOf(nw::actcheck::ActNumberOfFile(source), *compiled.act);
-    difficulty = meant.size() == 1 && meant[0] == 4 ? 4 : 1;
+    difficulty = meant.size() == 1 && meant[0] == nw::kSuicide ? nw::kSuicide : nw::kEasy;
   }
   if (!nw::SavePicture(nw::actcheck::DrawOverview(*compiled.act, difficulty, adat), out)) {
     std::fprintf(stderr, "%s: cannot be written\n", out.c_str());

@@ -1,5 +1,6 @@
 #include "actcheck/overview.h"
 
+#include "data/game_numbers.h"
 #include "draw/primitives.h"
 #include "draw/raster.h"
 #include "platform/headless_platform.h"
@@ -24,7 +25,7 @@ void SetTheStage(Game& game, int difficulty) {
   p.ExitFrame = 1;
   p.AnimTick = 1;
   const int x = act.StartX[difficulty], y = act.StartY[difficulty];
-  if (difficulty == 4) {
+  if (difficulty == kSuicide) {
     p.Walker = {};
     p.Walker.X = static_cast<int16_t>(x), p.Walker.Y = static_cast<int16_t>(y);
     p.Walker.Frame = 1;
@@ -100,7 +101,7 @@ Picture DrawOverview(const ActRecord& act, int difficulty, const std::filesystem
   }
   Picture overview = Halve(whole);
   // The walker is small at this size: a box shows where he starts.
-  if (difficulty == 4 && act.StartX[4] > 0)
+  if (difficulty == kSuicide && act.StartX[kSuicide] > 0)
     DrawBox(overview, act.StartX[4] - 1, act.StartY[4] - 1, act.StartX[4] + 10, act.StartY[4] + 10, kWhite);
   return overview;
 }
