@@ -44,6 +44,22 @@ void RobombStep(Game&, Ghost&, int, int);
 void RobombDeath(Game&, const Ghost&, int);
 void TeleporterStep(Game&, Ghost&, int, int);
 void ConstructorDeath(Game&, const Ghost&, int);
+// The shooters: wraiths that stop to attack, gunners, risers and guardians.
+void GreyWraithStep(Game&, Ghost&, int, int);
+void BlackWraithStep(Game&, Ghost&, int, int);
+void WraithDjinStep(Game&, Ghost&, int, int);
+void WraithPuppetmasterStep(Game&, Ghost&, int, int);
+void SnowmanStep(Game&, Ghost&, int, int);
+void BullSpookStep(Game&, Ghost&, int, int);
+void CyclopsStep(Game&, Ghost&, int, int);
+void AutogunStep(Game&, Ghost&, int, int);
+void DevilfishStep(Game&, Ghost&, int, int);
+void SlimeStep(Game&, Ghost&, int, int);
+void GraveFlowerStep(Game&, Ghost&, int, int);
+void RisingGraveFlowerStep(Game&, Ghost&, int, int);
+void GuardianStep(Game&, Ghost&, int, int);
+void CyborgGuardianStep(Game&, Ghost&, int, int);
+void MummifiedGuardianStep(Game&, Ghost&, int, int);
 // The bosses and the rising Grave-Flower.
 void HomeHeightStart(Game&, Ghost&, int);
 void RisingGraveFlowerStart(Game&, Ghost&, int);

@@ -6,8 +6,6 @@
 
 namespace nw {
 
-namespace {}
-
 int GhostRoll(Game& game, int sides) { return sides < 1 ? 0 : RollDice(game.dice, sides, 1); }
 
 int RandomSign(Game& game, int value) { return GhostRoll(game, 2) == 1 ? -value : value; }
@@ -67,16 +65,26 @@ void Cycle(Ghost& g, int n) {
 
 bool PassableAt(const Game& game, int x, int y) { return TileHas(game, x, y, kIncorporeal); }
 
-bool OuterBoxBlocked(const Game& game, const Ghost& g) {
-  // A half that ends in .5 lies in the same tile as the whole number below it.
+namespace {
+
+// The eight box points with the right and bottom edges `inset` in from X + Width and
+// Y + Height. A half that ends in .5 lies in the same tile as the whole number below it.
+bool BoxBlocked(const Game& game, const Ghost& g, int inset) {
   const int x = g.X, y = g.Y, w = g.Width, h = g.Height;
   const int midX = x + (w >= 0 ? w / 2 : -((-w + 1) / 2));
   const int midY = y + (h >= 0 ? h / 2 : -((-h + 1) / 2));
-  const int xs[8] = {x, x + w, x + w, x, x, x + w, midX, midX};
-  const int ys[8] = {y, y, y + h, y + h, midY, midY, y + h, y};
+  const int right = x + w - inset, bottom = y + h - inset;
+  const int xs[8] = {x, right, right, x, x, right, midX, midX};
+  const int ys[8] = {y, y, bottom, bottom, midY, midY, bottom, y};
   for (int k = 0; k < 8; ++k)
     if (!PassableAt(game, xs[k], ys[k])) return true;
   return false;
 }
+
+}  // namespace
+
+bool OuterBoxBlocked(const Game& game, const Ghost& g) { return BoxBlocked(game, g, 0); }
+
+bool InnerBoxBlocked(const Game& game, const Ghost& g) { return BoxBlocked(game, g, 1); }
 
 }  // namespace nw

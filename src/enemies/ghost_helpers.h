@@ -43,5 +43,7 @@ constexpr int16_t Clamp16(int v) { return static_cast<int16_t>(v < -32768 ? -327
 bool PassableAt(const Game& game, int x, int y);
 // Whether any of the eight outer box points lies on a solid tile.
 bool OuterBoxBlocked(const Game& game, const Ghost& g);
+// The same with the right and bottom points one unit inside the box.
+bool InnerBoxBlocked(const Game& game, const Ghost& g);
 
 }  // namespace nw
