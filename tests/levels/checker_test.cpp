@@ -12,6 +12,7 @@
 
 #include "actcheck/act_rules.h"
 #include "data/act_source.h"
+#include "data/ghost_kinds.h"
 
 namespace nw::actcheck {
 namespace {
@@ -117,6 +118,45 @@ std::string Course(const Grid& grid, int exitY = 430) {
 // A ledge three cells up across the right third: too high for a jump.
 Grid HighLedge() { return Grid().Fill(20, 20, 31, 22, '4'); }
 
+// An enemy's placement line, and the start of the lines the checker writes about it.
+std::string Placement(GhostKindId kind, int x, int y) {
+  return "ghost " + std::to_string(kind) + " at " + std::to_string(x) + "," + std::to_string(y) +
+         " on ENHS\n";
+}
+std::string EnemyAt(GhostKindId kind, int x, int y) {
+  return "enemy " + std::to_string(kind) + " (" + std::string(GhostName(kind)) + ") at " + std::to_string(x) +
+         "," + std::to_string(y);
+}
+
+// A Realm on ground two cells deep (its top at y 440), where every kind that shoots stands
+// as a designer would put it: the stationary ones on the ground (the slimes resting under
+// it), the rest in the air.
+std::string ShootersRealm() {
+  std::string text =
+      "start at 40,300 on ENH-\n"
+      "start at 40,430 on ---S\n"
+      "exit at 580,400 on ENHS\n";
+  const std::pair<GhostKindId, int> onGround[] = {
+      {kGreyDevilfish, 80},     {kGreenDevilfish, 110}, {kSnowman, 140},     {kGreenSlime, 180},
+      {kRedSlime, 205},         {kCyclops, 230},        {kGraveFlower, 260}, {kRisingGraveFlower, 290},
+      {kAutogunLeft, 320},      {kAutogunRight, 360},   {kGuardian, 400},    {kCyborgGuardian, 440},
+      {kMummifiedGuardian, 480}};
+  for (const auto& [kind, x] : onGround) {
+    const bool buried = kind == kGreenSlime || kind == kRedSlime;
+    text += Placement(kind, x, buried ? 440 : 440 - kGhostKinds[kind].Height);
+  }
+  const GhostKindId inAir[] = {kGreyWraith, kBlackWraith,   kWraithPuppetmaster,
+                               kWraithDjin, kGreyBullSpook, kGreenBullSpook};
+  for (size_t i = 0; i < std::size(inAir); ++i)
+    text += Placement(inAir[i], 100 + 60 * static_cast<int>(i), 200);
+  return Source(0, "ENHS", Grid().Fill(0, 22, 31, 23, '4'), text);
+}
+
+// The kinds the play engine has no behaviour for yet, each named in a fault.
+constexpr GhostKindId kUnrunKinds[] = {kRedDemon,   kShaggysBody,    kShaggysHead,    kQueenSlime,
+                                       kGreenDemon, kWhiteDefender,  kConstructor,    kBlockhead,
+                                       kDavyJones,  kStoneGreltBust, kIvoryGreltBust, kDemonGunship};
+
 struct Case {
   const char* what;
   std::string file;
@@ -185,6 +225,50 @@ const Case kCases[] = {
      [] { return Course(HighLedge(), 370); },
      {"Suicide: the walker cannot get"}},
     {"ledge within an umbrella-jump", "6-ledge.txt", [] { return Course(HighLedge(), 370); }, {}},
+    {"shooters placed fairly", "13-shooters.txt", [] { return ShootersRealm(); }, {}},
+    {"gun in a wall",
+     "13-gun.txt",
+     [] { return Realm(Grid().Fill(15, 10, 16, 11, '4'), Placement(kAutogunRight, 305, 205)); },
+     {EnemyAt(kAutogunRight, 305, 205) + " overlaps a solid tile"}},
+    {"slime buried too deep",
+     "13-deep.txt",
+     [] { return Realm(Grid().Fill(10, 10, 14, 14, '4'), Placement(kRedSlime, 230, 240)); },
+     {EnemyAt(kRedSlime, 230, 240) + " overlaps a solid tile when risen"}},
+    {"cyclops sealed in",
+     "13-sealed.txt",
+     [] {
+       return Realm(Grid()
+                        .Fill(14, 4, 18, 4, '4')
+                        .Fill(14, 8, 18, 8, '4')
+                        .Fill(14, 4, 14, 8, '4')
+                        .Fill(18, 4, 18, 8, '4'),
+                    Placement(kCyclops, 316, 120));
+     },
+     {"Easy: " + EnemyAt(kCyclops, 316, 120) + " cannot be reached by the umbrella or bombs",
+      "Suicide: " + EnemyAt(kCyclops, 316, 120) + " cannot be reached"}},
+    {"grave-flower may come up sealed in",
+     "13-graves.txt",
+     [] {
+       return Realm(Grid()
+                        .Fill(15, 5, 17, 5, '4')
+                        .Fill(15, 8, 17, 8, '4')
+                        .Fill(15, 5, 15, 8, '4')
+                        .Fill(17, 5, 17, 8, '4'),
+                    Placement(kRisingGraveFlower, 200, 120));
+     },
+     {"Hard: " + EnemyAt(kRisingGraveFlower, 200, 120) + ", once hurt, may come up again at 320,120"}},
+    {"kinds without a behaviour", "13-bosses.txt",
+     [] {
+       std::string text;
+       for (GhostKindId kind : kUnrunKinds) text += Placement(kind, 200, 100);
+       return Realm(Grid(), text);
+     },
+     [] {
+       std::vector<std::string> faults;
+       for (GhostKindId kind : kUnrunKinds)
+         faults.push_back(EnemyAt(kind, 200, 100) + " is of a kind the play engine has no behaviour for");
+       return faults;
+     }()},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RuleCase, testing::ValuesIn(kCases),

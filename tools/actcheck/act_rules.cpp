@@ -25,8 +25,40 @@ constexpr int kKeystoneWidth = 29, kKeystoneHeight = 30;
 constexpr int kExitSize = 30;
 
 bool IsPracticeTarget(int kind) { return kind == kPracticeTarget || kind == kMovingTarget; }
-// Kinds the play engine moves, and the practice targets, which stand or slide to be shot at.
+// Kinds the play engine gives a turn each frame (their behaviour has a step), whether they
+// travel or stand and shoot, and the practice targets, which stand or slide to be shot at.
 bool IsPlayableKind(int kind) { return BehaviourOf(kind).step || IsPracticeTarget(kind); }
+
+// Kinds that stay where they are placed. They never come to the hero, yet the exit opens only
+// once every enemy is dead, so the weapons must reach them where they stand. Risers come up
+// `rise` units out of the water or the ground to fight and sink back; the slimes rest under
+// the ground, so only what they show when risen has to be clear of walls.
+struct Stationary {
+  GhostKindId kind;
+  int rise = 0;
+  bool restsBuried = false;
+};
+constexpr Stationary kStationaryKinds[] = {
+    {kPracticeTarget},
+    {kMovingTarget},
+    {kSnowman},
+    {kCyclops},
+    {kGraveFlower},
+    {kRisingGraveFlower},
+    {kAutogunLeft},
+    {kAutogunRight},
+    {kGreyDevilfish, 20},
+    {kGreenDevilfish, 20},
+    {kGreenSlime, 20, true},
+    {kRedSlime, 20, true},
+};
+const Stationary* StationaryOf(int kind) {
+  for (const Stationary& s : kStationaryKinds)
+    if (s.kind == kind) return &s;
+  return nullptr;
+}
+// A hurt Rising Grave-Flower sinks and comes up again at its home height over one of these.
+constexpr int kGraveColumns[] = {80, 200, 320, 440, 560};
 
 // The tileset each Act is drawn in: the training pad for the courses, the zone's own for the
 // Realms and for the final quest's Act of that zone.
@@ -219,13 +251,19 @@ void CheckPlacements(const ActRecord& act, int actNumber, const std::vector<int>
     if (g.Placed != kPlaced) continue;
     const std::string what = "enemy " + std::to_string(g.Kind) + " (" + std::string(GhostName(g.Kind)) + ") at " +
                              Where(g.X, g.Y);
-    if (!IsPlayableKind(g.Kind)) out.Fault("all difficulties", what + " is of a kind the play engine cannot move");
+    if (!IsPlayableKind(g.Kind))
+      out.Fault("all difficulties", what + " is of a kind the play engine has no behaviour for");
     const GhostKind& kind = kGhostKinds[std::clamp<int>(g.Kind, 0, kGhostKindCount - 1)];
     const Box box = BoxAt(g.X, g.Y, kind.Width, kind.Height);
+    const Stationary* stays = StationaryOf(g.Kind);
+    const int rise = stays ? stays->rise : 0;
+    // Where it must be clear: all it passes through, but a buried slime's part underground.
+    const Box clear{box.x0, box.y0 - rise, box.x1, stays && stays->restsBuried ? box.y0 - 1 : box.y1};
     if (!InsideWorld(box))
       out.Fault("all difficulties", what + " reaches outside the world");
-    else if (walls.AnySolid(box))
-      out.Fault("all difficulties", what + " overlaps a solid tile");
+    else if (walls.AnySolid(clear))
+      out.Fault("all difficulties",
+                what + (rise > 0 ? " overlaps a solid tile when risen" : " overlaps a solid tile"));
     if (!meantFor(g.OnDifficulty))
       out.Fault("all difficulties", what + " is placed for no difficulty the Act is meant for", true);
   }
@@ -355,18 +393,30 @@ void CheckDifficulty(const ActRecord& act, int actNumber, int d, const TilePrope
     }
   }
 
-  // Enemies the allowed weapons can never reach. Only the training courses and the practice
-  // targets are held to this: other enemies move, and come to the hero.
+  // Enemies the allowed weapons can never reach. Only the training courses and the kinds that
+  // stay where they are placed are held to this: other enemies move, and come to the hero.
   const bool training = actNumber >= 0 && actNumber < 10;
+  const std::string byWeapons = weapons.umbrella && weapons.bombs ? "the umbrella or bombs"
+                                : weapons.umbrella                ? "the umbrella"
+                                                                  : "bombs";
   for (const Ghost* g : ghosts) {
-    if (!training && !IsPracticeTarget(g->Kind)) continue;
-    if ((weapons.umbrella || weapons.bombs) && !play.CanKill(boxOf(*g)))
-      out.Fault(d, "enemy " + std::to_string(g->Kind) + " (" + std::string(GhostName(g->Kind)) + ") at " +
-                       Where(g->X, g->Y) + " cannot be reached by " +
-                       (weapons.umbrella && weapons.bombs ? "the umbrella or bombs"
-                        : weapons.umbrella                ? "the umbrella"
-                                                          : "bombs") +
-                       " from anywhere the " + hero + " can go");
+    const Stationary* stays = StationaryOf(g->Kind);
+    if ((!training && !stays) || (!weapons.umbrella && !weapons.bombs)) continue;
+    const std::string what = "enemy " + std::to_string(g->Kind) + " (" + std::string(GhostName(g->Kind)) +
+                             ") at " + Where(g->X, g->Y);
+    const Box placed = boxOf(*g);
+    // A riser can be struck anywhere along its rise.
+    const Box strikable{placed.x0, placed.y0 - (stays ? stays->rise : 0), placed.x1, placed.y1};
+    if (!play.CanKill(strikable)) {
+      out.Fault(d, what + " cannot be reached by " + byWeapons + " from anywhere the " + hero + " can go");
+      continue;
+    }
+    if (g->Kind != kRisingGraveFlower) continue;
+    for (int x : kGraveColumns) {
+      if (play.CanKill(BoxAt(x, g->Y, placed.x1 - placed.x0 + 1, placed.y1 - placed.y0 + 1))) continue;
+      out.Fault(d, what + ", once hurt, may come up again at " + Where(x, g->Y) + ", where " + byWeapons +
+                       " cannot reach it from anywhere the " + hero + " can go");
+    }
   }
 }
 
