@@ -23,6 +23,7 @@ struct BusyAct {
     m.paths.adat = NW_ADAT_DIR;
     m.paths.user = std::filesystem::temp_directory_path() / "netherway-bench";
     nw::LoadShippedSheets(m);
+    nw::LoadEnemySheets(m);  // without them the enemies cost nothing to draw
     nw::LoadBalloonSheet(m, 1);
     nw::StartAudio(m);
     nw::LoadAct(game, 666, false);  // the tileset and backdrop of the Lava Ruins
