@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "data/ghost_kinds.h"
 #include "draw/primitives.h"
@@ -11,6 +12,7 @@
 #include "draw/text.h"
 #include "enemies/enemy_art_sizes.h"
 #include "enemy_families.h"
+#include "firing_frames.h"
 #include "pages.h"
 #include "platform/picture_file.h"
 #include "views.h"
@@ -23,6 +25,8 @@ constexpr Colour kGround = Rgb(76, 78, 94);
 constexpr Colour kPageColour = Rgb(30, 30, 38);  // the page's own, so wrapped rows blend in
 constexpr int kFrameGap = 6, kLabelHeight = 12, kCharWidth = 10, kPad = 6;
 constexpr Room kFamilyRoom = {1248, 1600}, kScaleRoom = {1248, 400};
+// Enough steps for the rarest shooter (a shot in 666 steps) to fire in every frame it can.
+constexpr int kFiringTrialSteps = 60000;
 
 // The hero's balloon frame: 40 x 60 with its mask 62 below.
 constexpr int kBalloonW = 40, kBalloonH = 60, kBalloonMaskY = 62;
@@ -57,24 +61,50 @@ View Notice(MainWindow& m, std::string_view text) {
   return {std::move(p), "", 0};
 }
 
-// Every frame of a kind side by side on the ground, numbered beneath, wrappable frame by frame.
-View FrameStrip(MainWindow& m, int kind, const Picture& sheet) {
+// The given frames of a kind side by side on the ground, numbered beneath, wrappable frame by
+// frame; frames the sheet does not hold are left out.
+Picture Frames(MainWindow& m, int kind, const Picture& sheet, const std::vector<int>& shown, int& pitch) {
   const GhostKind& e = kGhostKinds[kind];
-  const int frames = FramesIn(sheet, e);
-  if (frames == 0) return Notice(m, "sheet too small");
   const int w = EnemyFrameWidth(e), h = EnemyFrameHeight(e);
-  const int cell = std::max(w, 2 * kCharWidth + 2), pitch = cell + kFrameGap;
-  Picture strip(frames * pitch - kFrameGap, h + kLabelHeight, kPageColour);
-  for (int f = 0; f < frames; ++f) {
-    const int x = f * pitch;
+  const int cell = std::max(w, 2 * kCharWidth + 2);
+  pitch = cell + kFrameGap;
+  Picture strip(static_cast<int>(shown.size()) * pitch - kFrameGap, h + kLabelHeight, kPageColour);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const int x = static_cast<int>(i) * pitch, f = shown[i];
     FillBox(strip, x, 0, x + cell - 1, h - 1, kGround, kPenCopy);
     DrawMasked(strip, x + (cell - w) / 2, 0, sheet, f * EnemyFramePitch(e), w, h, EnemyMaskY(e));
     const std::string number = std::to_string(f);
     Label(m, strip, number, x + (cell - static_cast<int>(number.size()) * kCharWidth) / 2, h + 2);
   }
+  return strip;
+}
+
+// Every frame of a kind.
+View FrameStrip(MainWindow& m, int kind, const Picture& sheet) {
+  const GhostKind& e = kGhostKinds[kind];
+  const int frames = FramesIn(sheet, e);
+  if (frames == 0) return Notice(m, "sheet too small");
+  std::vector<int> all(static_cast<size_t>(frames));
+  for (int f = 0; f < frames; ++f) all[static_cast<size_t>(f)] = f;
+  int pitch = 0;
+  Picture strip = Frames(m, kind, sheet, all, pitch);
   std::string how = "(" + std::to_string(e.frames) + (e.frames == 1 ? " frame)" : " frames)");
   if (frames < e.frames) how = "(only " + std::to_string(frames) + " of " + how.substr(1);
   return {std::move(strip), how, pitch};
+}
+
+// "frame 6", "frames 13..25", "frames 0, 3..5": runs of frames joined.
+std::string FrameList(const std::vector<int>& frames) {
+  std::string text = frames.size() == 1 ? "frame " : "frames ";
+  for (size_t i = 0; i < frames.size();) {
+    size_t j = i;
+    while (j + 1 < frames.size() && frames[j + 1] == frames[j] + 1) ++j;
+    if (i > 0) text += ", ";
+    text += std::to_string(frames[i]);
+    if (j > i) text += (j == i + 1 ? ", " : "..") + std::to_string(frames[j]);
+    i = j + 1;
+  }
+  return text;
 }
 
 // Frame 0 of a kind standing beside the hero's balloon on one baseline, pixels as they are.
@@ -131,6 +161,37 @@ std::vector<NamedPage> EnemyPages(MainWindow& m, const std::filesystem::path& ad
                 BesideBalloon(kind, sheet ? &*sheet : nullptr, balloonFits ? &*balloon : nullptr));
     }
   Collect(out, "scale", scale.Finish());
+
+  // The shooters in the frames they fire in: the frames a drawing must make a shot believable.
+  const std::vector<Firing> firing = FiringFrames(adat, kFiringTrialSteps);
+  PageMaker shooters(m, "Netherway - The shooters in the frames they fire in", kFamilyRoom, Scaling::kFit,
+                     Placement::kInOrder);
+  for (size_t i = 0; i < std::size(kShooterKinds); ++i) {
+    const int kind = kShooterKinds[i];
+    const Firing& f = firing[i];
+    std::vector<int> frames = f.fires;
+    frames.insert(frames.end(), f.after.begin(), f.after.end());
+    std::sort(frames.begin(), frames.end());
+    const std::optional<Picture> sheet = ReadSheet(adat, kind);
+    std::vector<int> drawable;
+    if (sheet)
+      for (int frame : frames)
+        if (frame < FramesIn(*sheet, kGhostKinds[kind])) drawable.push_back(frame);
+    std::string caption = Caption(kind) + ", ";
+    caption += f.fires.empty() ? "never fired" : "fires in " + FrameList(f.fires);
+    if (!f.after.empty()) caption += ", then " + FrameList(f.after);
+    const std::string of = "(of " + std::to_string(kGhostKinds[kind].frames) + ")";
+    if (!sheet) {
+      shooters.Add(caption, Notice(m, "no sheet"));
+    } else if (drawable.empty()) {
+      shooters.Add(caption, Notice(m, frames.empty() ? "no shot in the trial" : "sheet too small"));
+    } else {
+      int pitch = 0;
+      Picture strip = Frames(m, kind, *sheet, drawable, pitch);
+      shooters.Add(caption, {std::move(strip), of, pitch});
+    }
+  }
+  Collect(out, "shooters", shooters.Finish());
   return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The enemy review pages: one per family with every frame of every kind in order, and one
-// with every kind at play scale beside the hero's balloon, so sizes can be judged.
+// The enemy review pages: one per family with every frame of every kind in order, one with
+// every kind at play scale beside the hero's balloon, so sizes can be judged, and one with the
+// shooters in the frames they fire in.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // nw-contact ADAT OUTDIR: lays out every picture of the data folder on labelled pages,
 // OUTDIR/contact_<folder>_<n>.png, so the whole art set can be reviewed at a glance; then the
-// enemies family by family and at play scale, OUTDIR/contact_enemies_<family>.png.
+// enemies family by family, at play scale and firing, OUTDIR/contact_enemies_<family>.png.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
