@@ -102,5 +102,114 @@ TEST_F(ShootersTest, RestingSlimeLetsTheBalloonThroughButARisenOneHurtsIt) {
   }
 }
 
+// ---------------------------------------------------------------------------------------
+// The wraiths.
+
+TEST_F(ShootersTest, DjinTeleportsOnlyOntoEmptyCells) {
+  FillMap(kWall);
+  const std::set<std::pair<int, int>> empty = {{3, 2}, {17, 12}, {kMapColumns, kMapRows}};
+  for (auto [column, row] : empty) game().Act.Tile(column, row) = 0;
+  Walk(600, 40);
+  std::set<std::pair<int, int>> landedOn;
+  for (uint32_t seed = 1; seed <= 400; ++seed) {
+    game().dice.Seed(seed);
+    ClearEffects();
+    TakeShots();
+    Put(1, kWraithDjin, 200, 200).Frame = 12;  // the attack's next step is the one that fires
+    const Ghost& g = Step(1, kHard);
+    EXPECT_EQ(g.Frame, 13);
+    if (g.X == 200 && g.Y == 200) {
+      EXPECT_TRUE(EffectsOf(kPortalBurst).empty()) << seed;
+      continue;
+    }
+    const std::pair cell{(g.X - 1) / kTileSize + 1, (g.Y - 1) / kTileSize + 1};
+    EXPECT_EQ(g.X, kTileSize * (cell.first - 1) + 1) << seed;
+    EXPECT_EQ(g.Y, kTileSize * (cell.second - 1) + 1) << seed;
+    EXPECT_TRUE(empty.contains(cell)) << "landed in column " << cell.first << " row " << cell.second;
+    EXPECT_EQ(EffectsOf(kPortalBurst).size(), 2u) << "a burst where it left and where it landed";
+    EXPECT_TRUE(TakeShots().empty()) << "a teleport takes the place of the volley";
+    landedOn.insert(cell);
+  }
+  EXPECT_EQ(landedOn, empty) << "every empty cell, the last column and row too, can be reached";
+}
+
+TEST_F(ShootersTest, DjinWithNowhereToGoStaysPut) {
+  FillMap(kWall);
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    game().dice.Seed(seed);
+    Put(1, kWraithDjin, 200, 200).Frame = 12;
+    const Ghost& g = Step(1, kHard);
+    EXPECT_EQ(g.X, 200);
+    EXPECT_EQ(g.Y, 200);
+    EXPECT_EQ(g.Frame, 13);
+  }
+  EXPECT_TRUE(EffectsOf(kPortalBurst).empty());
+}
+
+TEST_F(ShootersTest, PuppetmasterHidesUntilItIsAloneThenComesOutWhereTheLastEnemyDied) {
+  Walk(600, 400);
+  Ghost& pm = Put(1, kWraithPuppetmaster, 40, 40);
+  Put(2, kPracticeTarget, 300, 200).HitPoints = 0;  // stands still, so it dies where it was put
+  Put(kActGhosts, kGreySpook, 500, 300);            // the last slot counts as much as any
+  for (int frame = 0; frame < 20; ++frame) {
+    RunGhosts(game());
+    EXPECT_EQ(pm.Mode, 0);
+    EXPECT_EQ(pm.Frame, 16);
+    EXPECT_EQ(pm.X, 40);
+    EXPECT_EQ(pm.Y, 40);
+  }
+  EXPECT_EQ(Slot(2).Active, 0);
+  EXPECT_TRUE(EffectsOf(kPortalBurst).empty());
+  EXPECT_TRUE(TakeShots().empty());
+
+  Slot(kActGhosts).Active = 0;
+  RunGhosts(game());
+  EXPECT_EQ(pm.Mode, 1);
+  EXPECT_EQ(pm.Frame, 0);
+  EXPECT_EQ(pm.X, 315 - 10);  // the middle of the 30 x 30 target
+  EXPECT_EQ(pm.Y, 215 - 10);
+  const std::vector<Effect> bursts = EffectsOf(kPortalBurst);
+  ASSERT_EQ(bursts.size(), 1u);
+  EXPECT_EQ(bursts[0].X, 315);
+  EXPECT_EQ(bursts[0].Y, 215);
+}
+
+TEST_F(ShootersTest, GreyWraithAttacksThroughFramesEightToFifteenWithAVolleyAtThirteen) {
+  Walk(600, 440);
+  Put(1, kGreyWraith, 300, 200);
+  int previous = 0, volleys = 0, highest = 0;
+  for (int step = 0; step < 20000; ++step) {
+    const Ghost before = Slot(1);
+    const Ghost& g = Step(1, kNormal);
+    highest = std::max<int>(highest, g.Frame);
+    if (previous >= 8) {
+      // Attacking: it stands still and counts on to 15, then wanders again from 0.
+      EXPECT_EQ(g.Frame, previous == 15 ? 0 : previous + 1);
+      EXPECT_EQ(g.X, before.X);
+      EXPECT_EQ(g.Y, before.Y);
+    } else if (previous == 7) {
+      EXPECT_TRUE(g.Frame == 0 || g.Frame == 8) << g.Frame;  // wanders on, or stops to attack
+    } else {
+      EXPECT_EQ(g.Frame, previous + 1);
+    }
+    const std::vector<Bomb> shots = TakeShots();
+    if (g.Frame == 13) {
+      ++volleys;
+      ASSERT_EQ(shots.size(), 3u);
+      for (const Bomb& s : shots) {
+        EXPECT_EQ(s.X, g.X + 7);
+        EXPECT_EQ(s.Y, g.Y + 10);
+        EXPECT_TRUE(std::abs(s.DX) >= 1 && std::abs(s.DX) <= 6) << s.DX;
+        EXPECT_TRUE(std::abs(s.DY) >= 1 && std::abs(s.DY) <= 6) << s.DY;
+      }
+    } else {
+      EXPECT_TRUE(shots.empty()) << "frame " << g.Frame;
+    }
+    previous = g.Frame;
+  }
+  EXPECT_GT(volleys, 10);
+  EXPECT_EQ(highest, 15);
+}
+
 }  // namespace
 }  // namespace nw::test
