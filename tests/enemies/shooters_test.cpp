@@ -17,6 +17,36 @@
 namespace nw::test {
 namespace {
 
+// Every kind that shoots (or spits, or sends something after the hero).
+constexpr GhostKindId kShooters[] = {
+    kGreyWraith,        kBlackWraith,    kWraithDjin,     kWraithPuppetmaster, kSnowman,
+    kGreyBullSpook,     kGreenBullSpook, kCyclops,        kAutogunLeft,        kAutogunRight,
+    kGreyDevilfish,     kGreenDevilfish, kGreenSlime,     kRedSlime,           kGraveFlower,
+    kRisingGraveFlower, kGuardian,       kCyborgGuardian, kMummifiedGuardian,
+};
+static_assert(std::size(kShooters) == 19);
+
+// Puts an enemy one step short of its shot, as far as its kind lets that be arranged.
+void ReadyToFire(Ghost& g) {
+  switch (g.Kind) {
+    case kGreyWraith:
+    case kBlackWraith:
+    case kWraithDjin: g.Frame = 12; break;
+    case kWraithPuppetmaster: g.Mode = 1, g.Frame = 12; break;
+    case kSnowman: g.Mode = 1, g.Frame = 5; break;
+    case kAutogunLeft:
+    case kAutogunRight: g.Mode = 70; break;
+    case kGreyDevilfish:
+    case kGreenDevilfish: g.Mode = 1, g.DY = 19; break;
+    case kGreenSlime:
+    case kRedSlime: g.Mode = 6, g.Frame = 13; break;
+    case kRisingGraveFlower: g.DX = g.Y, g.DY = g.HitPoints; break;
+    case kGuardian:
+    case kCyborgGuardian: g.DX = 2; break;
+    default: break;
+  }
+}
+
 class ShootersTest : public PlayTest {
  protected:
   // A live enemy of `kind` in `slot`, standing still unless given speeds.
@@ -209,6 +239,134 @@ TEST_F(ShootersTest, GreyWraithAttacksThroughFramesEightToFifteenWithAVolleyAtTh
   }
   EXPECT_GT(volleys, 10);
   EXPECT_EQ(highest, 15);
+}
+
+// ---------------------------------------------------------------------------------------
+// Aiming, and the Stealth balloon.
+
+TEST_F(ShootersTest, CyclopsAimsAtTheHeroUnlessTheStealthBalloonHidesHim) {
+  struct Case {
+    const char* what;
+    int balloon;
+    bool walking, aimed;
+  };
+  const Case cases[] = {
+      {"flying an ordinary balloon", kRainbow, false, true},
+      {"walking with the Stealth balloon chosen", kStealth, true, true},
+      {"flying the Stealth balloon", kStealth, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    play().ChosenBalloon = c.balloon;
+    // The hero at (500, 200) either way: the balloon is aimed at by its middle.
+    if (c.walking)
+      Walk(500, 200);
+    else
+      Fly(490, 185);
+    Put(1, kCyclops, 40, 200);  // far to the left, level with the hero
+    int shots = 0, wrongWay = 0, offLevel = 0;
+    for (int step = 0; step < 8000; ++step) {
+      Step(1, kHard);
+      for (const Bomb& s : TakeShots()) {
+        ++shots;
+        EXPECT_EQ(s.X, 45);
+        EXPECT_EQ(s.Y, 205);
+        if (c.aimed) {
+          EXPECT_TRUE(s.DX >= 2 && s.DX <= 8) << s.DX;
+          EXPECT_EQ(s.DY, 0);
+        } else {
+          EXPECT_TRUE(s.DX >= -7 && s.DX <= 7) << s.DX;
+          EXPECT_TRUE(s.DY >= -7 && s.DY <= 7) << s.DY;
+        }
+        wrongWay += s.DX < 2;
+        offLevel += s.DY != 0;
+      }
+    }
+    EXPECT_GT(shots, 30);
+    if (!c.aimed) {
+      EXPECT_GT(wrongWay, shots / 4);
+      EXPECT_GT(offLevel, shots / 2);
+    }
+  }
+}
+
+TEST_F(ShootersTest, SnowmansFirstSnowballGoesAstrayWheneverTheStealthBalloonIsChosen) {
+  struct Case {
+    const char* what;
+    int balloon;
+    bool walking, firstAimed, secondAimed;
+  };
+  const Case cases[] = {
+      {"walking, ordinary balloon", kRainbow, true, true, true},
+      {"walking, Stealth balloon", kStealth, true, false, true},
+      {"flying the Stealth balloon", kStealth, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    play().ChosenBalloon = c.balloon;
+    if (c.walking)
+      Walk(500, 400);
+    else
+      Fly(490, 385);
+    int throws = 0, firstAstray = 0, secondAstray = 0;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+      game().dice.Seed(seed);
+      Ghost& snowman = Put(1, kSnowman, 40, 300);
+      snowman.Mode = 1, snowman.Frame = 5;  // about to throw
+      snowman.HitPoints = 10;               // too hale to mend himself instead
+      Step(1, kNormal);
+      const std::vector<Bomb> shots = TakeShots();
+      ASSERT_EQ(shots.size(), 2u);
+      ++throws;
+      // The hero is far to the right and below him: aimed snowballs go right and down.
+      for (const Bomb& s : shots) {
+        const bool first = s.X == 40;
+        EXPECT_EQ(s.X, first ? 40 : 58);
+        EXPECT_EQ(s.Y, 307);
+        const bool aimed = first ? c.firstAimed : c.secondAimed;
+        const bool astray = s.DX < 1 || s.DY < 1;
+        if (aimed) {
+          EXPECT_TRUE(s.DX >= 1 && s.DX <= 8) << s.DX;
+          EXPECT_TRUE(s.DY >= 1 && s.DY <= 8) << s.DY;
+        } else {
+          EXPECT_TRUE(s.DX >= -8 && s.DX <= 8 && s.DY >= -8 && s.DY <= 8) << s.DX << "," << s.DY;
+        }
+        (first ? firstAstray : secondAstray) += astray;
+      }
+    }
+    EXPECT_EQ(firstAstray > 0, !c.firstAimed) << firstAstray << " of " << throws;
+    EXPECT_EQ(secondAstray > 0, !c.secondAimed) << secondAstray << " of " << throws;
+  }
+}
+
+TEST_F(ShootersTest, NoShotsWithoutAHeroInPlay) {
+  struct Case {
+    const char* what;
+    bool balloon, walker;
+  };
+  for (const Case& c :
+       {Case{"no hero", false, false}, Case{"balloon", true, false}, Case{"walker", false, true}}) {
+    SCOPED_TRACE(c.what);
+    for (Ghost& g : game().Act.Ghosts) g = Ghost{};
+    for (size_t i = 0; i < std::size(kShooters); ++i) {
+      const int x = 40 + 100 * static_cast<int>(i % 6), y = 60 + 110 * static_cast<int>(i / 6);
+      ReadyToFire(Put(static_cast<int>(i) + 1, kShooters[i], x, y));
+    }
+    play().Balloon = BalloonRecord{.X = 300, .Y = 20, .InPlay = static_cast<int16_t>(c.balloon ? kTrue : 0)};
+    // Riding his umbrella, the walker is not killed by a touch, so he stays for the whole run.
+    play().Walker = WalkerRecord{
+        .X = 600, .Y = 20, .InPlay = static_cast<int16_t>(c.walker ? kTrue : 0), .Riding = kTrue};
+    int shots = 0;
+    for (int frame = 0; frame < 2000; ++frame) {
+      RunGhosts(game());
+      shots += static_cast<int>(TakeShots().size());
+      play().HurtPending = false;
+    }
+    if (c.balloon || c.walker)
+      EXPECT_GT(shots, 50);
+    else
+      EXPECT_EQ(shots, 0);
+  }
 }
 
 }  // namespace
