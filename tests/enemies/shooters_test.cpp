@@ -369,5 +369,90 @@ TEST_F(ShootersTest, NoShotsWithoutAHeroInPlay) {
   }
 }
 
+// ---------------------------------------------------------------------------------------
+// Timing.
+
+TEST_F(ShootersTest, AutogunsFireOnTheBeatOfTheirDifficultyAndRecoil) {
+  struct Case {
+    int difficulty, period;
+  };
+  const Case cases[] = {{kEasy, 64}, {kNormal, 51}, {kHard, 38}, {kSuicide, 25}};
+  Walk(300, 440);
+  for (const Case& c : cases) {
+    for (int kind : {kAutogunLeft, kAutogunRight}) {
+      SCOPED_TRACE(std::string(kind == kAutogunLeft ? "left" : "right") + " on difficulty " +
+                   std::to_string(c.difficulty));
+      TakeShots();
+      Put(1, kind, 300, 200);
+      std::vector<int> firedAt, frames;
+      for (int step = 1; step <= 3 * c.period; ++step) {
+        const Ghost& g = Step(1, c.difficulty);
+        frames.push_back(g.Frame);
+        const std::vector<Bomb> shots = TakeShots();
+        if (shots.empty()) continue;
+        firedAt.push_back(step);
+        ASSERT_EQ(shots.size(), 1u);
+        const int speed = 6 + c.difficulty;
+        EXPECT_EQ(shots[0].X, kind == kAutogunLeft ? 300 - 7 : 300 + 28);
+        EXPECT_EQ(shots[0].Y, 202);
+        EXPECT_EQ(shots[0].DX, kind == kAutogunLeft ? -speed : speed);
+        EXPECT_EQ(shots[0].DY, 0);
+      }
+      EXPECT_EQ(firedAt, (std::vector<int>{c.period, 2 * c.period, 3 * c.period}));
+      // The recoil: frames 1, 2, 3 and back to rest from each shot.
+      for (int shot : {c.period, 2 * c.period}) {
+        const std::vector<int> recoil(frames.begin() + shot - 1, frames.begin() + shot + 4);
+        EXPECT_EQ(recoil, (std::vector<int>{1, 2, 3, 0, 0}));
+      }
+      EXPECT_EQ(frames[static_cast<size_t>(c.period) - 2], 0);
+    }
+  }
+}
+
+TEST_F(ShootersTest, SnowmanMendsHimselfOnlyWhileBelowHisDifficultysCeiling) {
+  struct Case {
+    int difficulty, hitPoints;
+    bool mayHeal;
+  };
+  // Below the floor of (difficulty + 1) x 1.5: 3, 4, 6, 7; on Suicide also only below 3.
+  const Case cases[] = {
+      {kEasy, 2, true}, {kEasy, 3, false}, {kNormal, 3, true},  {kNormal, 4, false},
+      {kHard, 5, true}, {kHard, 6, false}, {kSuicide, 2, true}, {kSuicide, 3, false},
+  };
+  Walk(500, 300);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + " with " + std::to_string(c.hitPoints));
+    int heals = 0, tries = 0;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+      game().dice.Seed(seed);
+      ClearEffects();
+      Ghost& snowman = Put(1, kSnowman, 200, 300);
+      snowman.Mode = 1, snowman.Frame = 5;
+      snowman.HitPoints = static_cast<int16_t>(c.hitPoints);
+      const Ghost& g = Step(1, c.difficulty);
+      ++tries;
+      EXPECT_EQ(g.Mode, 2);
+      const size_t shots = TakeShots().size();
+      if (g.HitPoints == c.hitPoints) {
+        EXPECT_EQ(shots, 2u);
+        continue;
+      }
+      ++heals;
+      EXPECT_EQ(g.HitPoints, c.hitPoints + 1);
+      EXPECT_EQ(shots, 0u) << "mending takes the place of the throw";
+      const std::vector<Effect> bursts = EffectsOf(kPortalBurst);
+      ASSERT_EQ(bursts.size(), 1u);
+      EXPECT_EQ(bursts[0].X, 213);
+      EXPECT_EQ(bursts[0].Y, 304);
+    }
+    if (c.mayHeal) {
+      EXPECT_GT(heals, tries / 14);  // one throw in seven
+      EXPECT_LT(heals, tries / 4);
+    } else {
+      EXPECT_EQ(heals, 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace nw::test
