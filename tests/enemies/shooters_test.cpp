@@ -454,5 +454,113 @@ TEST_F(ShootersTest, SnowmanMendsHimselfOnlyWhileBelowHisDifficultysCeiling) {
   }
 }
 
+// ---------------------------------------------------------------------------------------
+// Moving about.
+
+// The headings as numbers 0..3 going clockwise on the screen: right, down, left, up.
+int Heading(const Ghost& g) {
+  if (g.DX > 0) return 0;
+  if (g.DY > 0) return 1;
+  if (g.DX < 0) return 2;
+  return 3;
+}
+
+// Follows a guardian round a walled room and gives the quarter turns it made, +1 for each
+// clockwise one and -1 for each the other way (a turn and back within one step counts 0).
+std::vector<int> TurnsRoundTheRoom(Game& game, int steps) {
+  std::vector<int> turns;
+  int heading = Heading(game.Act.Ghosts[1]);
+  for (int step = 0; step < steps; ++step) {
+    Ghost& g = game.Act.Ghosts[1];
+    g = UpdateGhost(game, g, kEasy, 1);
+    EXPECT_TRUE(g.DX == 0 || g.DY == 0) << "it moves along one axis only";
+    EXPECT_TRUE(g.X >= 100 && g.X + g.Width <= 300 && g.Y >= 80 && g.Y + g.Height <= 240)
+        << "left the room at " << g.X << "," << g.Y;
+    const int now = Heading(g);
+    if (now == heading) continue;
+    const int quarter = (now - heading + 4) % 4;
+    if (quarter != 2) turns.push_back(quarter == 1 ? 1 : -1);
+    heading = now;
+  }
+  return turns;
+}
+
+class GuardianRoomTest : public ShootersTest {
+ protected:
+  // A room of columns 6..15 by rows 5..12 (100..299 across, 80..239 down) in solid walls,
+  // with a guardian heading right across its middle.
+  void SetUp() override {
+    FillMap(kWall);
+    for (int column = 6; column <= 15; ++column)
+      for (int row = 5; row <= 12; ++row) game().Act.Tile(column, row) = 0;
+  }
+  Ghost& PutGuardian(int kind, int mode) {
+    Ghost& g = Put(1, kind, 150, 140, 2, 0);
+    g.Mode = static_cast<int16_t>(mode);
+    return g;
+  }
+};
+
+TEST_F(GuardianRoomTest, GuardianCirclesClockwiseInModeZeroAndTheOtherWayInModeOne) {
+  for (int mode : {0, 1}) {
+    PutGuardian(kGuardian, mode);
+    const std::vector<int> turns = TurnsRoundTheRoom(game(), 1000);
+    ASSERT_GE(turns.size(), 8u) << "twice round the room";
+    for (int turn : turns) EXPECT_EQ(turn, mode == 0 ? 1 : -1) << "mode " << mode;
+  }
+}
+
+TEST_F(GuardianRoomTest, CyborgGuardianChoosesItsTurnAtEachCorner) {
+  int clockwise = 0, otherWay = 0;
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    game().dice.Seed(seed);
+    PutGuardian(kCyborgGuardian, 0);
+    for (int turn : TurnsRoundTheRoom(game(), 300)) (turn > 0 ? clockwise : otherWay) += 1;
+  }
+  EXPECT_GT(clockwise, 10);
+  EXPECT_GT(otherWay, 10);
+}
+
+TEST_F(ShootersTest, HurtGraveFlowerSinksMovesToAnotherGraveAndRisesAgain) {
+  constexpr int kGraves[] = {80, 200, 320, 440, 560};
+  std::set<int> gravesUsed;
+  for (uint32_t seed = 1; seed <= 12; ++seed) {
+    game().dice.Seed(seed);
+    for (Ghost& g : game().Act.Ghosts) g.Active = 0;
+    Ghost& flower = Put(1, kRisingGraveFlower, 300, 200);
+    flower.DX = 200;  // its home height
+    flower.DY = flower.HitPoints;
+    flower.HitPoints = static_cast<int16_t>(flower.HitPoints - 3);  // just hit
+    const int height = flower.Height;
+
+    Step(1);
+    EXPECT_EQ(Slot(1).Mode, 1);
+    int y = 200;
+    while (Slot(1).Mode == 1) {
+      const Ghost& g = Step(1);
+      EXPECT_EQ(g.Y, ++y);
+      if (g.Mode == 1) {
+        EXPECT_EQ(g.X, 300) << "it stays put until it is under";
+      }
+      ASSERT_LE(y, 200 + height);
+    }
+    EXPECT_EQ(y, 200 + height);
+    ASSERT_EQ(Slot(1).Mode, 2);
+    const int grave = Slot(1).X;
+    EXPECT_TRUE(std::ranges::find(kGraves, grave) != std::end(kGraves)) << grave;
+    gravesUsed.insert(grave);
+    while (Slot(1).Mode == 2) {
+      const Ghost& g = Step(1);
+      EXPECT_EQ(g.Y, --y);
+      EXPECT_EQ(g.X, grave);
+      ASSERT_GE(y, 200);
+    }
+    EXPECT_EQ(Slot(1).Mode, 0);
+    EXPECT_EQ(Slot(1).Y, 200);
+    for (int step = 0; step < 50; ++step) EXPECT_EQ(Step(1).Mode, 0) << "not hit again: it stays up";
+  }
+  EXPECT_GE(gravesUsed.size(), 3u);
+}
+
 }  // namespace
 }  // namespace nw::test
