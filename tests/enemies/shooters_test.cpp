@@ -562,5 +562,32 @@ TEST_F(ShootersTest, HurtGraveFlowerSinksMovesToAnotherGraveAndRisesAgain) {
   EXPECT_GE(gravesUsed.size(), 3u);
 }
 
+// ---------------------------------------------------------------------------------------
+// Animation.
+
+TEST_F(ShootersTest, SlimesAnimateLowFramesDownAndHighFramesWhenRisen) {
+  for (int kind : {kGreenSlime, kRedSlime}) {
+    SCOPED_TRACE(GhostName(kind));
+    Put(1, kind, 300, 300);
+    std::set<int> down, risen;
+    for (int step = 0; step < 30000; ++step) {
+      const int before = Slot(1).Frame;
+      const Ghost& g = Step(1);
+      const bool up = g.Mode >= 4 && g.Mode <= 6;
+      (up ? risen : down).insert(g.Frame);
+      if (up) {
+        ASSERT_TRUE(g.Frame >= 13 && g.Frame <= 25) << "mode " << g.Mode << " frame " << g.Frame;
+        if (before >= 13) {
+          EXPECT_EQ(g.Frame, before == 25 ? 13 : before + 1);
+        }
+      } else {
+        ASSERT_TRUE(g.Frame >= 0 && g.Frame <= 12) << "mode " << g.Mode << " frame " << g.Frame;
+      }
+    }
+    EXPECT_EQ(down.size(), 13u);
+    EXPECT_EQ(risen.size(), 13u);
+  }
+}
+
 }  // namespace
 }  // namespace nw::test
