@@ -589,5 +589,40 @@ TEST_F(ShootersTest, SlimesAnimateLowFramesDownAndHighFramesWhenRisen) {
   }
 }
 
+// ---------------------------------------------------------------------------------------
+// Player-made Acts.
+
+TEST_F(ShootersTest, ShootersAnywhereInAPlayerMadeActAreSafe) {
+  // Half the map walls, in stripes, and fifty shooters in, around and far outside it.
+  for (int column = 1; column <= kMapColumns; ++column)
+    for (int row = 1; row <= kMapRows; ++row)
+      if ((column + row) % 3 == 0) game().Act.Tile(column, row) = kWall;
+  const std::pair<int, int> places[] = {{-500, -500}, {32000, 32000}, {-32768, 200}, {300, 32767},
+                                        {0, 0},       {620, 460},     {619, 461},    {200, 200},
+                                        {21, 21},     {-1, 300},      {640, 480},    {300, -40}};
+  for (int i = 1; i <= kActGhosts; ++i) {
+    const auto [x, y] = places[static_cast<size_t>(i) % std::size(places)];
+    Ghost& g = Put(i, kShooters[static_cast<size_t>(i) % std::size(kShooters)], x + i, y - i);
+    ReadyToFire(g);
+    if (i % 7 == 0) g.Width = 0;
+    if (i % 11 == 0) g.Height = -20, g.DX = 32767;
+    if (i % 13 == 0) g.Mode = -3, g.Frame = 999;
+  }
+  play().difficulty = kSuicide;
+  play().ChosenBalloon = kStealth;
+  for (int frame = 0; frame < 3000; ++frame) {
+    // The hidden balloon first, then a walker (brought back each time he is killed).
+    if (frame < 1500)
+      Fly(310, 310);
+    else
+      Walk(300, 300);
+    play().HurtPending = false;
+    RunGhosts(game());
+    TakeShots();
+    if (frame % 100 == 0) ClearEffects();
+  }
+  EXPECT_TRUE(play().GhostsAlive);
+}
+
 }  // namespace
 }  // namespace nw::test
