@@ -12,6 +12,7 @@
 #include "data/ghost_kinds.h"
 #include "enemies/enemies.h"
 #include "enemies/ghost_rules.h"
+#include "play/play_act.h"
 #include "play/play_fixture.h"
 
 namespace nw::test {
@@ -622,6 +623,50 @@ TEST_F(ShootersTest, ShootersAnywhereInAPlayerMadeActAreSafe) {
     if (frame % 100 == 0) ClearEffects();
   }
   EXPECT_TRUE(play().GhostsAlive);
+}
+
+// ---------------------------------------------------------------------------------------
+// A whole Act.
+
+// A walled room with a floor, the hero's start in its middle, autoguns firing along the floor
+// from both walls and two Cyclopes up high.
+std::string CrossfireAct() {
+  std::string map;
+  for (int row = 1; row <= kMapRows; ++row) {
+    const bool solid = row == 1 || row >= 23;
+    map += solid ? std::string(kMapColumns, '5') : "5" + std::string(kMapColumns - 2, '.') + "5";
+    map += '\n';
+  }
+  const auto ghost = [](int kind, int x, int y) {
+    return "ghost " + std::to_string(kind) + " at " + std::to_string(x) + "," + std::to_string(y) +
+           " on ENHS\n";
+  };
+  return "name \"Crossfire\"\nmusic 2\nbackdrop 0\ntileset 0\nfor ENHS\n\nmap\n" + map +
+         "\nstart at 300,409 on ENHS\nexit at 40,40 on ENHS\n" + ghost(kAutogunRight, 21, 428) +
+         ghost(kAutogunLeft, 589, 428) + ghost(kCyclops, 100, 100) + ghost(kCyclops, 500, 100);
+}
+
+TEST_F(ShootersTest, CrossfireDestroysTheBalloonThenShootsTheBailedOutWalker) {
+  constexpr int kTrainingAct = 5;  // no title card to wait through
+  WriteUserAct(kTrainingAct, CompiledFixture(CrossfireAct()));
+  // Beating the training's last course on Suicide lets the hero walk on without his balloon.
+  game().Unlocks.SuicideOpen = true;
+  game().Save.Grade(kTrainingZone, 10, kSuicide) = kCompleted;
+  play().ChosenBalloon = kRainbow;
+  EXPECT_EQ(PlayAct(game(), kTrainingAct, kHard, 0), kFailure);
+  EXPECT_LT(play().ActSeconds, 60) << "shot down, not timed out";
+  EXPECT_TRUE(play().OnFoot) << "he bailed out";
+  EXPECT_EQ(play().Balloon.InPlay, 0);
+  EXPECT_EQ(play().Walker.InPlay, 0);
+  EXPECT_TRUE(play().WasHurt);
+  // The balloon's end, then the walker's cry.
+  std::vector<std::string> ends;
+  for (const AudioCall& call : h.platform.Sound().Calls()) {
+    if (call.op != AudioCall::Op::StartSound) continue;
+    if (call.file.ends_with("/death.dat")) ends.push_back("balloon");
+    if (call.file.ends_with("/argh.dat")) ends.push_back("walker");
+  }
+  EXPECT_EQ(ends, (std::vector<std::string>{"balloon", "walker"}));
 }
 
 }  // namespace
