@@ -205,6 +205,49 @@ TEST_F(ShootersTest, PuppetmasterHidesUntilItIsAloneThenComesOutWhereTheLastEnem
   EXPECT_EQ(bursts[0].Y, 215);
 }
 
+// Disabled until the Puppetmaster's way out is mended: its loop adds a burst at every death
+// record it passes, and each burst takes the first free effect slot, which may be an ended
+// death record further on that the loop has yet to read. With a live record in slot 1 and an
+// ended one in slot 2 it comes out at slot 1's place; with two live ones it makes two bursts.
+TEST_F(ShootersTest, DISABLED_PuppetmasterComesOutAtTheHighestDeathRecordWithOneBurst) {
+  struct Record {
+    int slot;
+    bool live;
+    int x, y;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Record> records;
+    int x, y;  // where the last record says
+  };
+  const Case cases[] = {
+      {"two live records", {{3, true, 100, 100}, {7, true, 400, 300}}, 400, 300},
+      {"an ended record after a live one", {{1, true, 100, 100}, {2, false, 400, 300}}, 400, 300},
+      {"live and ended records", {{1, false, 100, 100}, {4, true, 250, 120}, {5, false, 400, 300}}, 400, 300},
+  };
+  for (const Case& c : cases) {
+    ClearEffects();
+    for (const Record& r : c.records)
+      play().Effects[r.slot] = Effect{.X = static_cast<int16_t>(r.x),
+                                      .Y = static_cast<int16_t>(r.y),
+                                      .Step = 1,
+                                      .Live = static_cast<int16_t>(r.live ? kTrue : 0),
+                                      .Type = kEnemyDeath};
+    Put(1, kWraithPuppetmaster, 40, 40);
+    const Ghost& pm = Step(1);
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(pm.Mode, 1);
+    EXPECT_EQ(pm.X, c.x - 10);
+    EXPECT_EQ(pm.Y, c.y - 10);
+    const std::vector<Effect> bursts = EffectsOf(kPortalBurst);
+    EXPECT_EQ(bursts.size(), 1u);
+    if (!bursts.empty()) {
+      EXPECT_EQ(bursts.back().X, c.x);
+      EXPECT_EQ(bursts.back().Y, c.y);
+    }
+  }
+}
+
 TEST_F(ShootersTest, GreyWraithAttacksThroughFramesEightToFifteenWithAVolleyAtThirteen) {
   Walk(600, 440);
   Put(1, kGreyWraith, 300, 200);
