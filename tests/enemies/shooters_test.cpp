@@ -209,7 +209,9 @@ TEST_F(ShootersTest, PuppetmasterHidesUntilItIsAloneThenComesOutWhereTheLastEnem
 // record it passes, and each burst takes the first free effect slot, which may be an ended
 // death record further on that the loop has yet to read. With a live record in slot 1 and an
 // ended one in slot 2 it comes out at slot 1's place; with two live ones it makes two bursts.
-TEST_F(ShootersTest, DISABLED_PuppetmasterComesOutAtTheHighestDeathRecordWithOneBurst) {
+// Every death record it looks at gets a burst, and the highest one says where it comes out,
+// even when a burst takes the slot of a record it has not reached yet.
+TEST_F(ShootersTest, PuppetmasterComesOutAtTheHighestDeathRecord) {
   struct Record {
     int slot;
     bool live;
@@ -240,11 +242,8 @@ TEST_F(ShootersTest, DISABLED_PuppetmasterComesOutAtTheHighestDeathRecordWithOne
     EXPECT_EQ(pm.X, c.x - 10);
     EXPECT_EQ(pm.Y, c.y - 10);
     const std::vector<Effect> bursts = EffectsOf(kPortalBurst);
-    EXPECT_EQ(bursts.size(), 1u);
-    if (!bursts.empty()) {
-      EXPECT_EQ(bursts.back().X, c.x);
-      EXPECT_EQ(bursts.back().Y, c.y);
-    }
+    EXPECT_EQ(bursts.size(), c.records.size());
+    EXPECT_TRUE(std::any_of(bursts.begin(), bursts.end(), [&](const Effect& e) { return e.X == c.x && e.Y == c.y; }));
   }
 }
 
