@@ -94,9 +94,10 @@ void WraithPuppetmasterStep(Game& game, Ghost& g, int difficulty, int slot) {
     g.Frame = kLastFrame;  // hidden
     for (int i = 1; i <= kActGhosts; ++i)
       if (i != slot && game.Act.Ghosts[i].Active) return;
-    // Alone now, it comes out where an enemy last died (the highest burst record wins).
-    for (int i = 1; i <= kEffects; ++i) {
-      const Effect e = game.Play.Effects[i];
+    // Alone now, it comes out where an enemy died, the highest record winning. The records are
+    // read as they were, since each burst it leaves may take the slot of one further on.
+    const auto records = game.Play.Effects;
+    for (const Effect& e : records) {
       if (e.Type != kEnemyDeath) continue;
       AddEffect(game, e.X, e.Y, kPortalBurst);
       g.X = static_cast<int16_t>(e.X - 10);
