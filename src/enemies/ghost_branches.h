@@ -57,6 +57,8 @@ void DevilfishStep(Game&, Ghost&, int, int);
 void SlimeStep(Game&, Ghost&, int, int);
 void GraveFlowerStep(Game&, Ghost&, int, int);
 void RisingGraveFlowerStep(Game&, Ghost&, int, int);
+// Where a hurt Rising Grave-Flower comes up again (the level checker holds each to be reachable).
+inline constexpr int kGraveColumns[] = {80, 200, 320, 440, 560};
 void GuardianStep(Game&, Ghost&, int, int);
 void CyborgGuardianStep(Game&, Ghost&, int, int);
 void MummifiedGuardianStep(Game&, Ghost&, int, int);

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kDevilfishRise = 20;
 constexpr int kSlimeRisenFrame = 13, kSlimeLastFrame = 26;
-constexpr int kGraveColumns[] = {80, 200, 320, 440, 560};
 
 // Up a unit, counting the height in DY.
 void Rise(Ghost& g) {

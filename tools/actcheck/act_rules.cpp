@@ -9,6 +9,7 @@
 #include "data/act_source.h"
 #include "data/game_numbers.h"
 #include "data/ghost_kinds.h"
+#include "enemies/ghost_branches.h"
 #include "enemies/ghost_catalogue.h"
 #include "platform/picture_file.h"
 
@@ -57,8 +58,6 @@ const Stationary* StationaryOf(int kind) {
     if (s.kind == kind) return &s;
   return nullptr;
 }
-// A hurt Rising Grave-Flower sinks and comes up again at its home height over one of these.
-constexpr int kGraveColumns[] = {80, 200, 320, 440, 560};
 
 // The tileset each Act is drawn in: the training pad for the courses, the zone's own for the
 // Realms and for the final quest's Act of that zone.
