@@ -13,6 +13,7 @@
 #include "enemies/enemies.h"
 #include "enemies/ghost_rules.h"
 #include "play/play_act.h"
+#include "enemy_fixture.h"
 #include "play/play_fixture.h"
 
 namespace nw::test {
@@ -48,20 +49,8 @@ void ReadyToFire(Ghost& g) {
   }
 }
 
-class ShootersTest : public PlayTest {
+class ShootersTest : public EnemyTest {
  protected:
-  // A live enemy of `kind` in `slot`, standing still unless given speeds.
-  Ghost& Put(int slot, int kind, int x, int y, int dx = 0, int dy = 0) {
-    Ghost& g = game().Act.Ghosts[slot];
-    g = GhostTemplate(kind);
-    g.X = static_cast<int16_t>(x);
-    g.Y = static_cast<int16_t>(y);
-    g.DX = static_cast<int16_t>(dx);
-    g.DY = static_cast<int16_t>(dy);
-    g.Active = kTrue;
-    return g;
-  }
-  Ghost& Slot(int slot) { return game().Act.Ghosts[slot]; }
   // One step of the enemy's own behaviour, written back as RunGhosts does.
   const Ghost& Step(int slot, int difficulty = kEasy) {
     return Slot(slot) = UpdateGhost(game(), Slot(slot), difficulty, slot);
